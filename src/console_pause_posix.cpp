@@ -1,0 +1,112 @@
+// Stands in for the Windows command interpreter's pause, which this platform
+// lacks: the same message, in GBK like the prompt, then one key.
+
+#include "console_pause.hpp"
+
+#include <cerrno>
+#include <csignal>
+#include <iterator>
+#include <string_view>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+// GBK: "请按任意键继续. . . "
+constexpr std::string_view message = "\xC7\xEB\xB0\xB4\xC8\xCE\xD2\xE2\xBC\xFC\xBC\xCC\xD0\xF8. . . ";
+
+// Everything that can end or suspend the wait while the terminal has no echo.
+constexpr int watched_signals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGTSTP};
+
+termios saved_settings;
+termios key_settings;
+volatile std::sig_atomic_t waiting_for_key = 0;
+
+void write_ignoring_errors(std::string_view text) {
+    while (!text.empty()) {
+        ssize_t written = write(STDOUT_FILENO, text.data(), text.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void read_one_byte() {
+    char byte;
+    while (read(STDIN_FILENO, &byte, 1) < 0 && errno == EINTR) {
+    }
+}
+
+// Puts the terminal back before the signal takes its default course; after a
+// stop, takes up the wait again once the process is continued.
+extern "C" void restore_and_resignal(int signal_number) {
+    int saved_errno = errno;
+    tcsetattr(STDIN_FILENO, TCSANOW, &saved_settings);
+    struct sigaction handler{};
+    struct sigaction default_action{};
+    default_action.sa_handler = SIG_DFL;
+    sigaction(signal_number, &default_action, &handler);
+    sigset_t just_this;
+    sigemptyset(&just_this);
+    sigaddset(&just_this, signal_number);
+    sigprocmask(SIG_UNBLOCK, &just_this, nullptr);
+    raise(signal_number);
+    sigaction(signal_number, &handler, nullptr);
+    if (waiting_for_key) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &key_settings);
+    }
+    errno = saved_errno;
+}
+
+void wait_for_key_on_terminal() {
+    key_settings = saved_settings;
+    key_settings.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    key_settings.c_cc[VMIN] = 1;
+    key_settings.c_cc[VTIME] = 0;
+
+    struct sigaction handler{};
+    handler.sa_handler = restore_and_resignal;
+    handler.sa_flags = SA_RESTART;
+    sigemptyset(&handler.sa_mask);
+    for (int signal_number : watched_signals) {
+        sigaddset(&handler.sa_mask, signal_number);
+    }
+    struct sigaction previous[std::size(watched_signals)];
+    for (std::size_t k = 0; k < std::size(watched_signals); ++k) {
+        sigaction(watched_signals[k], nullptr, &previous[k]);
+        // A signal the caller chose to ignore stays ignored.
+        if (previous[k].sa_handler != SIG_IGN) {
+            sigaction(watched_signals[k], &handler, nullptr);
+        }
+    }
+
+    waiting_for_key = 1;
+    // Flushing drops keys typed before the message, so the wait is for a new
+    // one; afterwards it drops the rest of a key that sends several bytes.
+    if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &key_settings) == 0) {
+        read_one_byte();
+    }
+    waiting_for_key = 0;
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_settings);
+
+    for (std::size_t k = 0; k < std::size(watched_signals); ++k) {
+        sigaction(watched_signals[k], &previous[k], nullptr);
+    }
+}
+
+} // namespace
+
+void console_pause() {
+    write_ignoring_errors(message);
+    if (isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved_settings) == 0) {
+        wait_for_key_on_terminal();
+    } else {
+        // Redirected input: one byte, or its end, ends the wait at once.
+        read_one_byte();
+    }
+    write_ignoring_errors("\n");
+}

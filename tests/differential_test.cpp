@@ -1,0 +1,119 @@
+// The Windows build under Wine against the native build, on generated input:
+// the bytes between the prompt and the pause's message, and the exit status,
+// must be the same.
+
+#include "builds.hpp"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr int inputs_per_shard = 30;
+
+class InputGenerator {
+  public:
+    explicit InputGenerator(unsigned seed) : random_(seed) {}
+
+    std::string next() {
+        int count = pick(0, 12);
+        std::string input = pick(0, 9) == 0 ? junk() : number(count);
+        int given = count + pick(-3, 3);
+        for (int k = 0; k < given; ++k) {
+            input += separator() + token();
+        }
+        if (pick(0, 1) == 0) {
+            input += separator();
+        }
+        return input;
+    }
+
+  private:
+    int pick(std::ptrdiff_t low, std::ptrdiff_t high) {
+        return std::uniform_int_distribution<int>(static_cast<int>(low),
+                                                  static_cast<int>(high))(random_);
+    }
+
+    std::string separator() {
+        // All six white-space bytes, in runs.
+        static const std::string blanks = "\t\n\v\f\r ";
+        std::string text;
+        for (int k = pick(1, 3); k > 0; --k) {
+            text += blanks[static_cast<std::size_t>(pick(0, 5))];
+        }
+        return text;
+    }
+
+    std::string number(long long magnitude) {
+        std::string sign = pick(0, 3) == 0 ? (pick(0, 1) == 0 ? "+" : "-") : "";
+        return sign + std::string(static_cast<std::size_t>(pick(0, 1) * pick(0, 3)), '0') +
+               std::to_string(magnitude);
+    }
+
+    // Ctrl-Z (1A) is left out: Windows reads it as the end of text input.
+    std::string junk() {
+        static constexpr std::string_view pieces[] = {
+            "x", "12abc", "3.7", "0x1A", "+", "-", "+-5", "--1", ",", "1,000",
+            "\xA3\xB1", // full-width 1
+            "\xA1\xA1", // full-width space
+            "\xC7\xEB", // a GBK character
+            "\xFF\x80", "\x7F", std::string_view("\0", 1)};
+        return std::string(pieces[pick(0, std::ssize(pieces) - 1)]);
+    }
+
+    std::string token() {
+        // Beyond the 32-bit range, or right at its edges.
+        static constexpr long long edges[] = {2147483647, 2147483648, 2147483649, 99999999999};
+        switch (pick(0, 9)) {
+        case 0:
+            return junk();
+        case 1:
+            return number(edges[pick(0, std::ssize(edges) - 1)]);
+        case 2:
+            return number(pick(0, 2147483647));
+        default:
+            return number(pick(0, 100));
+        }
+    }
+
+    std::mt19937 random_;
+};
+
+std::string between_prompt_and_pause(const Build &build, const Outcome &outcome) {
+    const std::string &out = outcome.out;
+    if (!out.starts_with(prompt) || !out.ends_with(build.pause_output)) {
+        ADD_FAILURE() << build.name << " wrote no prompt and pause: " << testing::PrintToString(out);
+        return {};
+    }
+    return out.substr(prompt.size(), out.size() - prompt.size() - build.pause_output.size());
+}
+
+class Differential : public testing::TestWithParam<int> {};
+
+TEST_P(Differential, WindowsBuildWritesWhatTheNativeBuildWrites) {
+    Build windows = windows_build();
+    if (!windows.missing.empty()) {
+        GTEST_SKIP() << windows.name << " build skipped: " << windows.missing;
+    }
+    Build native = native_build();
+    InputGenerator generator(static_cast<unsigned>(GetParam()));
+    for (int k = 0; k < inputs_per_shard; ++k) {
+        std::string input = generator.next();
+        SCOPED_TRACE("input " + testing::PrintToString(input));
+        Launch launch;
+        launch.command = native.command;
+        Outcome expected = run(launch, input);
+        launch.command = windows.command;
+        Outcome actual = run(launch, input);
+        EXPECT_EQ(between_prompt_and_pause(windows, actual),
+                  between_prompt_and_pause(native, expected));
+        EXPECT_EQ(actual.exit_status, expected.exit_status);
+        EXPECT_EQ(actual.err, expected.err);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, Differential, testing::Range(0, 10));
+
+} // namespace

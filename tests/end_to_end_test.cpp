@@ -1,0 +1,192 @@
+// The built program, run as a user runs it: bytes in, bytes out, exit status.
+
+#include "builds.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <tuple>
+#include <unistd.h>
+
+namespace {
+
+using testing::Combine;
+using testing::TestWithParam;
+using testing::ValuesIn;
+
+const std::vector<Build> all_builds = {native_build(), native_sanitized_build(), windows_build()};
+
+void skip_if_missing(const Build &build) {
+    if (!build.missing.empty()) {
+        GTEST_SKIP() << build.name << " build skipped: " << build.missing;
+    }
+}
+
+Outcome run_build(const Build &build, std::string_view input, Launch launch = {}) {
+    launch.command = build.command;
+    return run(launch, input);
+}
+
+// What a user sees for a run that reaches its end: the prompt, the values
+// and then whatever the pause writes.
+std::string screen(const Build &build, const std::string &values) {
+    return prompt + values + build.pause_output;
+}
+
+struct Case {
+    const char *name;
+    std::string input;
+    std::string values; // written after the prompt
+};
+
+const Case cases[] = {
+    {"LineEndAfterCount", "5\n3 1 4 1 5", "1 1 3 4 5 "},
+    {"ZeroCount", "0", ""},
+    {"CountNotANumber", "abc", ""},
+    {"PlusSignedCount", "+3 2 -7 0", "-7 0 2 "},
+    {"LeadingZeros", "007 7 06 5 4 3 2 001", "1 2 3 4 5 6 7 "},
+    {"TextAfterLastValueUnread", "2 9 8 6 5", "8 9 "},
+    {"LetterStoresZero", "3 5 7 x", "0 5 7 "},
+    {"DigitsBeforeLetters", "3 5 7 12abc", "5 7 12 "},
+    {"DecimalPointEndsNumber", "3 5 7 3.7", "3 5 7 "},
+    {"HexPrefixReadsZero", "2 1 0x1A", "0 1 "},
+    {"OverflowClampsHigh", "2 1 99999999999", "1 2147483647 "},
+    {"OverflowClampsLow", "2 1 -99999999999", "-2147483648 1 "},
+    {"SmallestValue", "1 -2147483648", "-2147483648 "},
+    {"Extremes", "3 2147483647 0 -2147483648", "-2147483648 0 2147483647 "},
+    {"NegativeBeforeZero", "3 3 -1 0", "-1 0 3 "},
+    {"NoLineEndAtEnd", "3 4 5 6", "4 5 6 "},
+    {"SixWhiteSpaceBytes", "4\t9\n8\v7\f6\r", "6 7 8 9 "},
+    {"WindowsLineEnds", "3\r\n3\r\n2\r\n1\r\n", "1 2 3 "},
+    {"SignWithoutDigits", "2 4 +-5", "0 4 "},
+    {"SignBeforeBlank", "2 4 - 5", "0 4 "},
+    {"FullWidthDigitReadsZero", "2 \xA3\xB1 5", "0 "},
+    {"FullWidthSpaceIsNoBlank", "2\xA1\xA1" "5 6", "0 "},
+    {"CountFollowedByLetter", "2x 1 2", "0 "},
+    {"TrailingJunkIgnored", "3 1 2 3 and then some text", "1 2 3 "},
+    // Runs mended from what the bare streams would leave undefined:
+    {"EmptyInput", "", ""},
+    {"OnlyWhiteSpace", " \t\n\v\f\r", ""},
+    {"CountAboveRange", "99999999999 1 2", ""},
+    {"CountBelowRange", "-2147483649 1 2", ""},
+    {"NegativeCount", "-3 1 2", ""},
+    {"InputEndsEarly", "5 1 2", "1 2 "},
+    {"InputEndsAfterCount", "4", ""},
+    {"LoneSignAtEnd", "3 5 -", "0 5 "},
+    {"BlankAtEndStoresNothing", "3 5 \n", "5 "},
+};
+
+class Table : public TestWithParam<std::tuple<Build, Case>> {};
+
+TEST_P(Table, WritesSortedValuesAndExitsZero) {
+    const auto &[build, test_case] = GetParam();
+    skip_if_missing(build);
+    Outcome outcome = run_build(build, test_case.input);
+    EXPECT_EQ(outcome.out, screen(build, test_case.values));
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.exit_status, 0);
+    EXPECT_FALSE(outcome.timed_out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Table, Combine(ValuesIn(all_builds), ValuesIn(cases)),
+                         [](const auto &info) {
+                             return std::get<0>(info.param).name + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+class EndToEnd : public TestWithParam<Build> {
+  protected:
+    void SetUp() override {
+        skip_if_missing(GetParam());
+    }
+};
+
+TEST_P(EndToEnd, PromptIsOnThePipeBeforeAnyInput) {
+    Launch launch;
+    launch.command = GetParam().command;
+    ChildProcess child(launch);
+    EXPECT_EQ(child.read_stdout(prompt.size(), run_timeout), prompt);
+    Outcome outcome = child.finish("2 8 -8", run_timeout);
+    EXPECT_EQ(outcome.out, screen(GetParam(), "-8 8 "));
+    EXPECT_EQ(outcome.exit_status, 0);
+}
+
+TEST_P(EndToEnd, ManyValuesComeOutSorted) {
+    std::mt19937 random(20261220);
+    std::uniform_int_distribution<std::int32_t> any(INT_MIN, INT_MAX);
+    std::vector<std::int32_t> values(3000);
+    std::string input = std::to_string(values.size());
+    for (std::int32_t &value : values) {
+        value = any(random) >> (random() % 32);
+        input += (random() % 8 == 0 ? "\n" : " ") + std::to_string(value);
+    }
+    std::sort(values.begin(), values.end());
+    std::string expected;
+    for (std::int32_t value : values) {
+        expected += std::to_string(value) + " ";
+    }
+    Outcome outcome = run_build(GetParam(), input);
+    EXPECT_EQ(outcome.out, screen(GetParam(), expected));
+    EXPECT_EQ(outcome.exit_status, 0);
+}
+
+TEST_P(EndToEnd, OutputThatCannotBeWrittenFailsTheRun) {
+    for (Stdout target : {Stdout::dev_full, Stdout::closed}) {
+        SCOPED_TRACE(target == Stdout::dev_full ? "/dev/full" : "closed standard output");
+        Launch launch;
+        launch.stdout_to = target;
+        Outcome outcome = run_build(GetParam(), "3 3 2 1", launch);
+        EXPECT_EQ(outcome.err, write_failed + GetParam().line_end);
+        EXPECT_EQ(outcome.exit_status, 1);
+    }
+}
+
+TEST_P(EndToEnd, StorageThatCannotBeObtainedFailsTheRun) {
+    if (!GetParam().runs_under_address_space_limit) {
+        GTEST_SKIP() << "sanitizer runtimes need more address space than the limit leaves";
+    }
+    Launch launch;
+    launch.address_space_limit = 3ULL << 30;
+    // 8 GB of values, far beyond the limit.
+    Outcome outcome = run_build(GetParam(), "2000000000 1 2", launch);
+    EXPECT_EQ(outcome.out, screen(GetParam(), ""));
+    EXPECT_EQ(outcome.err, no_memory_for("2000000000") + GetParam().line_end);
+    EXPECT_EQ(outcome.exit_status, 1);
+}
+
+TEST_P(EndToEnd, ClosedInputRunsAsNoValues) {
+    Launch launch;
+    launch.stdin_closed = true;
+    Outcome outcome = run_build(GetParam(), "", launch);
+    EXPECT_EQ(outcome.out, screen(GetParam(), ""));
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.exit_status, 0);
+}
+
+TEST_P(EndToEnd, ArgumentsChangeNothing) {
+    namespace fs = std::filesystem;
+    fs::path directory = fs::temp_directory_path() /
+                         ("sorter-args-" + GetParam().name + "-" + std::to_string(getpid()));
+    fs::create_directories(directory);
+    for (const char *file : {"a.txt", "b.txt", "c.dat"}) {
+        std::ofstream(directory / file) << "9 9 9";
+    }
+    Launch launch;
+    launch.working_directory = directory.string();
+    launch.extra_args = {"*", "*.txt", "?.dat", "[ab]*", "--help", "-", "/?", "5 4 3"};
+    Outcome outcome = run_build(GetParam(), "3 30 10 20", launch);
+    fs::remove_all(directory);
+    EXPECT_EQ(outcome.out, screen(GetParam(), "10 20 30 "));
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.exit_status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, EndToEnd, ValuesIn(all_builds),
+                         [](const auto &info) { return info.param.name; });
+
+} // namespace
