@@ -13,7 +13,8 @@
 namespace {
 
 // GBK: "请按任意键继续. . . "
-constexpr std::string_view message = "\xC7\xEB\xB0\xB4\xC8\xCE\xD2\xE2\xBC\xFC\xBC\xCC\xD0\xF8. . . ";
+constexpr std::string_view message =
+    "\xC7\xEB\xB0\xB4\xC8\xCE\xD2\xE2\xBC\xFC\xBC\xCC\xD0\xF8. . . ";
 
 // Everything that can end or suspend the wait while the terminal has no echo.
 constexpr int watched_signals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGTSTP};
@@ -46,8 +47,8 @@ void read_one_byte() {
 extern "C" void restore_and_resignal(int signal_number) {
     int saved_errno = errno;
     tcsetattr(STDIN_FILENO, TCSANOW, &saved_settings);
-    struct sigaction handler{};
-    struct sigaction default_action{};
+    struct sigaction handler {};
+    struct sigaction default_action {};
     default_action.sa_handler = SIG_DFL;
     sigaction(signal_number, &default_action, &handler);
     sigset_t just_this;
@@ -68,7 +69,7 @@ void wait_for_key_on_terminal() {
     key_settings.c_cc[VMIN] = 1;
     key_settings.c_cc[VTIME] = 0;
 
-    struct sigaction handler{};
+    struct sigaction handler {};
     handler.sa_handler = restore_and_resignal;
     handler.sa_flags = SA_RESTART;
     sigemptyset(&handler.sa_mask);

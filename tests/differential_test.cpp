@@ -52,14 +52,14 @@ class InputGenerator {
                std::to_string(magnitude);
     }
 
-    // Ctrl-Z (1A) is left out: Windows reads it as the end of text input.
+    // Among them a full-width 1, a full-width space and a GBK character. Ctrl-Z
+    // (1A) is left out: Windows reads it as the end of text input.
     std::string junk() {
         static constexpr std::string_view pieces[] = {
-            "x", "12abc", "3.7", "0x1A", "+", "-", "+-5", "--1", ",", "1,000",
-            "\xA3\xB1", // full-width 1
-            "\xA1\xA1", // full-width space
-            "\xC7\xEB", // a GBK character
-            "\xFF\x80", "\x7F", std::string_view("\0", 1)};
+            "x",        "12abc",    "3.7",      "0x1A",
+            "+",        "-",        "+-5",      "--1",
+            ",",        "1,000",    "\xA3\xB1", "\xA1\xA1",
+            "\xC7\xEB", "\xFF\x80", "\x7F",     std::string_view("\0", 1)};
         return std::string(pieces[pick(0, std::ssize(pieces) - 1)]);
     }
 
@@ -84,7 +84,8 @@ class InputGenerator {
 std::string between_prompt_and_pause(const Build &build, const Outcome &outcome) {
     const std::string &out = outcome.out;
     if (!out.starts_with(prompt) || !out.ends_with(build.pause_output)) {
-        ADD_FAILURE() << build.name << " wrote no prompt and pause: " << testing::PrintToString(out);
+        ADD_FAILURE() << build.name
+                      << " wrote no prompt and pause: " << testing::PrintToString(out);
         return {};
     }
     return out.substr(prompt.size(), out.size() - prompt.size() - build.pause_output.size());

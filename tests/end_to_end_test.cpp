@@ -66,7 +66,7 @@ const Case cases[] = {
     {"SignWithoutDigits", "2 4 +-5", "0 4 "},
     {"SignBeforeBlank", "2 4 - 5", "0 4 "},
     {"FullWidthDigitReadsZero", "2 \xA3\xB1 5", "0 "},
-    {"FullWidthSpaceIsNoBlank", "2\xA1\xA1" "5 6", "0 "},
+    {"FullWidthSpaceIsNoBlank", "2\xA1\xA1 5 6", "0 "},
     {"CountFollowedByLetter", "2x 1 2", "0 "},
     {"TrailingJunkIgnored", "3 1 2 3 and then some text", "1 2 3 "},
     // Runs mended from what the bare streams would leave undefined:

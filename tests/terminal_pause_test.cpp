@@ -177,7 +177,8 @@ TEST_P(TerminalPause, WaitsForTheKeyAndRestoresTheTerminal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, TerminalPause,
-                         testing::Combine(testing::ValuesIn(native_builds), testing::ValuesIn(endings)),
+                         testing::Combine(testing::ValuesIn(native_builds),
+                                          testing::ValuesIn(endings)),
                          [](const auto &info) {
                              return std::get<0>(info.param).name + "_" +
                                     std::get<1>(info.param).name;
