@@ -81,11 +81,15 @@ const Case cases[] = {
     {"BlankAtEndStoresNothing", "3 5 \n", "5 "},
 };
 
-class Table : public TestWithParam<std::tuple<Build, Case>> {};
+class Table : public TestWithParam<std::tuple<Build, Case>> {
+  protected:
+    void SetUp() override {
+        skip_if_missing(std::get<0>(GetParam()));
+    }
+};
 
 TEST_P(Table, WritesSortedValuesAndExitsZero) {
     const auto &[build, test_case] = GetParam();
-    skip_if_missing(build);
     Outcome outcome = run_build(build, test_case.input);
     EXPECT_EQ(outcome.out, screen(build, test_case.values));
     EXPECT_EQ(outcome.err, "");
