@@ -42,6 +42,7 @@ bool read_value(std::int32_t &value) {
 int main() {
     std::cout << prompt;
 
+    // No count, a count beyond 32 bits or a negative one: no values.
     std::int32_t count = 0;
     if (!(std::cin >> count) || count < 0) {
         count = 0;
