@@ -5,39 +5,60 @@
 #include <climits>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <random>
+#include <string>
 #include <vector>
+
+// Names a path in test output.
+void PrintTo(const ExchangePassPath &path, std::ostream *out) {
+    *out << path.name;
+}
 
 namespace {
 
 using Values = std::vector<std::int32_t>;
 
-Values sorted_by_exchange(Values values) {
-    exchange_sort(values.data(), static_cast<std::int32_t>(values.size()));
-    return values;
+std::int32_t size_of(const Values &values) {
+    return static_cast<std::int32_t>(values.size());
 }
 
-Values sorted_by_library(Values values) {
-    std::sort(values.begin(), values.end());
-    return values;
-}
+// Random values, a few distinct ones, the extremes among others, runs that
+// rise, fall or stand still, and the whole array ascending or descending.
+constexpr int shapes = 6;
 
-TEST(ExchangeSort, SmallCases) {
-    const std::pair<Values, Values> cases[] = {
-        {{}, {}},
-        {{42}, {42}},
-        {{1, 2, 3, 4}, {1, 2, 3, 4}},
-        {{4, 3, 2, 1}, {1, 2, 3, 4}},
-        {{7, 7, 7}, {7, 7, 7}},
-        {{3, 3, 1}, {1, 3, 3}},
-        {{5, 1, 4, 2, 8}, {1, 2, 4, 5, 8}},
-        {{-5, 0, -1}, {-5, -1, 0}},
-        {{INT_MAX, INT_MIN}, {INT_MIN, INT_MAX}},
-        {{INT_MIN, INT_MAX, 0, -1, 1}, {INT_MIN, -1, 0, 1, INT_MAX}},
-    };
-    for (const auto &[input, expected] : cases) {
-        EXPECT_EQ(sorted_by_exchange(input), expected) << testing::PrintToString(input);
+Values shaped(int shape, std::size_t length, std::mt19937 &random) {
+    std::uniform_int_distribution<std::int32_t> any(INT_MIN, INT_MAX);
+    Values values(length);
+    for (std::size_t k = 0; k < length; ++k) {
+        switch (shape) {
+        case 1:
+            values[k] = static_cast<std::int32_t>(random() % 4);
+            break;
+        case 2:
+            values[k] =
+                random() % 3 == 0 ? std::array{INT_MIN, INT_MAX}[random() % 2] : any(random);
+            break;
+        case 3: { // runs of up to 20 values
+            std::int32_t step = std::array{-1, 0, 1}[random() % 3];
+            for (std::size_t end = std::min(length, k + random() % 20 + 1); k < end; ++k) {
+                values[k] = (k == 0 ? 0 : values[k - 1]) + step;
+            }
+            --k;
+            break;
+        }
+        default:
+            values[k] = any(random);
+            break;
+        }
     }
+    if (shape == 4) {
+        std::sort(values.begin(), values.end());
+    }
+    if (shape == 5) {
+        std::sort(values.rbegin(), values.rend());
+    }
+    return values;
 }
 
 TEST(ExchangeSort, NonPositiveCountTouchesNothing) {
@@ -54,37 +75,116 @@ TEST(ExchangeSort, SortsOnlyTheFirstCountValues) {
     EXPECT_EQ(values, (Values{7, 8, 9, 6, 5}));
 }
 
-// Random arrays of every shape the sort meets: any values, a few distinct
-// ones, the extremes, and runs that are already in order or reversed.
-TEST(ExchangeSort, AgreesWithStdSort) {
+std::string path_name(const testing::TestParamInfo<ExchangePassPath> &info) {
+    std::string name = info.param.name;
+    std::erase(name, '.');
+    return name;
+}
+
+class PathTest : public testing::TestWithParam<ExchangePassPath> {
+  protected:
+    void SetUp() override {
+        if (!GetParam().runs_here()) {
+            GTEST_SKIP() << "this processor lacks " << GetParam().name;
+        }
+    }
+
+    Values sorted(Values values) const {
+        exchange_sort_with(GetParam().pass, values.data(), size_of(values));
+        return values;
+    }
+};
+
+// The whole sort on every path, the plain loop among them.
+using ExchangeSortPaths = PathTest;
+
+TEST_P(ExchangeSortPaths, SmallCases) {
+    const std::pair<Values, Values> cases[] = {
+        {{}, {}},
+        {{42}, {42}},
+        {{1, 2, 3, 4}, {1, 2, 3, 4}},
+        {{4, 3, 2, 1}, {1, 2, 3, 4}},
+        {{7, 7, 7}, {7, 7, 7}},
+        {{3, 3, 1}, {1, 3, 3}},
+        {{5, 1, 4, 2, 8}, {1, 2, 4, 5, 8}},
+        {{-5, 0, -1}, {-5, -1, 0}},
+        {{INT_MAX, INT_MIN}, {INT_MIN, INT_MAX}},
+        {{INT_MIN, INT_MAX, 0, -1, 1}, {INT_MIN, -1, 0, 1, INT_MAX}},
+    };
+    for (const auto &[input, expected] : cases) {
+        EXPECT_EQ(sorted(input), expected) << testing::PrintToString(input);
+    }
+}
+
+TEST_P(ExchangeSortPaths, PassesExchangeInTheGivenOrder) {
+    Values values = {5, 1, 4, 2, 8};
+    const Values after_each_pass[] = {
+        {1, 5, 4, 2, 8}, {1, 2, 5, 4, 8}, {1, 2, 4, 5, 8}, {1, 2, 4, 5, 8}, {1, 2, 4, 5, 8}};
+    for (std::int32_t first = 0; first < size_of(values); ++first) {
+        GetParam().pass(values.data(), size_of(values), first);
+        EXPECT_EQ(values, after_each_pass[first]) << "after the pass for " << first;
+    }
+    Values reversed = {3, 2, 1};
+    GetParam().pass(reversed.data(), 3, 0);
+    EXPECT_EQ(reversed, (Values{1, 3, 2}));
+}
+
+TEST_P(ExchangeSortPaths, AgreesWithStdSort) {
     std::mt19937 random(7);
-    std::uniform_int_distribution<std::int32_t> any(INT_MIN, INT_MAX);
-    for (int length = 0; length <= 300; length += length < 40 ? 1 : 37) {
-        for (int shape = 0; shape < 5; ++shape) {
-            Values values(static_cast<std::size_t>(length));
-            for (std::int32_t &value : values) {
-                switch (shape) {
-                case 1:
-                    value = any(random) % 3;
-                    break;
-                case 2:
-                    value = std::array{INT_MIN, INT_MAX, 0, -1, 1}[random() % 5];
-                    break;
-                default:
-                    value = any(random);
-                    break;
-                }
-            }
-            if (shape == 3) {
-                std::sort(values.begin(), values.end());
-            }
-            if (shape == 4) {
-                std::sort(values.rbegin(), values.rend());
-            }
-            EXPECT_EQ(sorted_by_exchange(values), sorted_by_library(values))
-                << "length " << length << ", shape " << shape;
+    for (std::size_t length = 0; length <= 300; length += length < 40 ? 1 : 37) {
+        for (int shape = 0; shape < shapes; ++shape) {
+            Values values = shaped(shape, length, random);
+            Values expected = values;
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(sorted(values), expected) << "length " << length << ", shape " << shape;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, ExchangeSortPaths, testing::ValuesIn(exchange_pass_paths()),
+                         path_name);
+
+// Each pass of every vector path leaves the array exactly as the plain pass
+// leaves it, not only at the end of the sort.
+class VectorPasses : public PathTest {
+  protected:
+    static void expect_same_passes(Values values) {
+        const ExchangePass plain = exchange_pass_paths().back().pass;
+        Values expected = values;
+        for (std::int32_t first = 0; first < size_of(values); ++first) {
+            plain(expected.data(), size_of(expected), first);
+            GetParam().pass(values.data(), size_of(values), first);
+            ASSERT_EQ(values, expected) << "after the pass for " << first;
+        }
+    }
+
+    static void expect_same_passes_on_every_shape(std::size_t length, std::mt19937 &random) {
+        for (int shape = 0; shape < shapes; ++shape) {
+            SCOPED_TRACE("length " + std::to_string(length) + ", shape " + std::to_string(shape));
+            expect_same_passes(shaped(shape, length, random));
+        }
+    }
+};
+
+TEST_P(VectorPasses, MatchThePlainPassOnEveryLengthTo100) {
+    std::mt19937 random(11);
+    for (std::size_t length = 0; length <= 100 && !HasFatalFailure(); ++length) {
+        expect_same_passes_on_every_shape(length, random);
+    }
+}
+
+TEST_P(VectorPasses, MatchThePlainPassOnLongArrays) {
+    std::mt19937 random(13);
+    for (std::size_t length : {1000, 1031, 2053}) {
+        expect_same_passes_on_every_shape(length, random);
+    }
+}
+
+const std::vector<ExchangePassPath> vector_paths(exchange_pass_paths().begin(),
+                                                 exchange_pass_paths().end() - 1);
+
+INSTANTIATE_TEST_SUITE_P(Paths, VectorPasses, testing::ValuesIn(vector_paths), path_name);
+// A build for a processor without vector passes has none to compare.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(VectorPasses);
 
 } // namespace
