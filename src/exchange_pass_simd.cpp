@@ -5,10 +5,10 @@
 // values[first..j-1]): a prefix-minimum scan, done here a block at a time,
 // with the running minimum carried from block to block.
 //
-// Two kinds of block need no scan. One that falls strictly and starts below
-// the running minimum moves up one place, taking the minimum in front and
-// leaving its last value as the new minimum. One holding nothing below the
-// running minimum stays as it is.
+// Two kinds of block need no scan. One holding nothing below the running
+// minimum stays as it is. One that falls strictly and starts below the running
+// minimum moves up one place, taking the minimum in front and leaving its last
+// value as the new minimum; so does each block after it that goes on falling.
 
 #include "exchange_pass_simd.hpp"
 
@@ -46,14 +46,28 @@ __attribute__((target("avx2"))) void exchange_pass_avx2(std::int32_t *values, st
     for (const std::int32_t last_block = count - 8; j <= last_block; j += 8) {
         auto *block = reinterpret_cast<__m256i *>(values + j);
         __m256i x = _mm256_loadu_si256(block);
+        if (_mm256_movemask_epi8(_mm256_cmpgt_epi32(minimum, x)) == 0) {
+            continue;
+        }
         __m256i previous = _mm256_permutevar8x32_epi32(x, back1);
         __m256i shifted = _mm256_blend_epi32(previous, minimum, 0x01);
         if (_mm256_movemask_epi8(_mm256_cmpgt_epi32(shifted, x)) == -1) {
-            minimum = _mm256_set1_epi32(values[j + 7]);
-            _mm256_storeu_si256(block, shifted);
-            continue;
-        }
-        if (_mm256_movemask_epi8(_mm256_cmpgt_epi32(minimum, x)) == 0) {
+            // While the fall goes on, each next block moves up behind this
+            // one. It is read from memory before this one is stored over it.
+            std::int32_t *at = values + j;
+            for (const std::int32_t *last_start = values + last_block; at + 8 <= last_start;
+                 at += 8) {
+                __m256i next_shifted = _mm256_loadu_si256(reinterpret_cast<__m256i *>(at + 7));
+                __m256i next = _mm256_loadu_si256(reinterpret_cast<__m256i *>(at + 8));
+                if (_mm256_movemask_epi8(_mm256_cmpgt_epi32(next_shifted, next)) != -1) {
+                    break;
+                }
+                _mm256_storeu_si256(reinterpret_cast<__m256i *>(at), shifted);
+                shifted = next_shifted;
+            }
+            j = static_cast<std::int32_t>(at - values);
+            minimum = _mm256_set1_epi32(at[7]);
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(at), shifted);
             continue;
         }
         __m256i upto = _mm256_min_epi32(x, previous);
@@ -74,14 +88,14 @@ __attribute__((target("sse4.1"))) void exchange_pass_sse41(std::int32_t *values,
     for (const std::int32_t last_block = count - 4; j <= last_block; j += 4) {
         auto *block = reinterpret_cast<__m128i *>(values + j);
         __m128i x = _mm_loadu_si128(block);
+        if (_mm_movemask_epi8(_mm_cmpgt_epi32(minimum, x)) == 0) {
+            continue;
+        }
         __m128i previous = _mm_shuffle_epi32(x, _MM_SHUFFLE(2, 1, 0, 0));
         __m128i shifted = _mm_blend_epi16(previous, minimum, 0x03);
         if (_mm_movemask_epi8(_mm_cmpgt_epi32(shifted, x)) == 0xFFFF) {
             minimum = _mm_set1_epi32(values[j + 3]);
             _mm_storeu_si128(block, shifted);
-            continue;
-        }
-        if (_mm_movemask_epi8(_mm_cmpgt_epi32(minimum, x)) == 0) {
             continue;
         }
         __m128i upto = _mm_min_epi32(x, previous);

@@ -2,6 +2,7 @@
 
 #include "exchange_pass_simd.hpp"
 
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -26,19 +27,24 @@ const ExchangePassPath paths[] = {
     {"plain", plain_pass, anywhere},
 };
 
-ExchangePass fastest_pass_here() {
+const ExchangePassPath &first_path_that_runs_here() {
     for (const ExchangePassPath &path : paths) {
         if (path.runs_here()) {
-            return path.pass;
+            return path;
         }
     }
-    return plain_pass;
+    return paths[std::size(paths) - 1];
 }
 
 } // namespace
 
 std::span<const ExchangePassPath> exchange_pass_paths() {
     return paths;
+}
+
+const ExchangePassPath &chosen_exchange_pass_path() {
+    static const ExchangePassPath &chosen = first_path_that_runs_here();
+    return chosen;
 }
 
 void exchange_sort_with(ExchangePass pass, std::int32_t *values, std::int32_t count) {
@@ -48,6 +54,5 @@ void exchange_sort_with(ExchangePass pass, std::int32_t *values, std::int32_t co
 }
 
 void exchange_sort(std::int32_t *values, std::int32_t count) {
-    static const ExchangePass fastest = fastest_pass_here();
-    exchange_sort_with(fastest, values, count);
+    exchange_sort_with(chosen_exchange_pass_path().pass, values, count);
 }

@@ -22,4 +22,7 @@ struct ExchangePassPath {
 // which runs anywhere.
 std::span<const ExchangePassPath> exchange_pass_paths();
 
+// The path `exchange_sort` takes: the first of them that runs here.
+const ExchangePassPath &chosen_exchange_pass_path();
+
 void exchange_sort_with(ExchangePass pass, std::int32_t *values, std::int32_t count);

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <ostream>
 #include <random>
 #include <string>
@@ -73,6 +74,17 @@ TEST(ExchangeSort, SortsOnlyTheFirstCountValues) {
     Values values = {9, 8, 7, 6, 5};
     exchange_sort(values.data(), 3);
     EXPECT_EQ(values, (Values{7, 8, 9, 6, 5}));
+}
+
+TEST(ExchangeSort, TakesTheFirstPathThatRunsHere) {
+    const ExchangePassPath &chosen = chosen_exchange_pass_path();
+    for (const ExchangePassPath &path : exchange_pass_paths()) {
+        if (path.runs_here()) {
+            EXPECT_STREQ(chosen.name, path.name);
+            break;
+        }
+    }
+    std::cout << "exchange_sort takes the " << chosen.name << " path\n";
 }
 
 std::string path_name(const testing::TestParamInfo<ExchangePassPath> &info) {
