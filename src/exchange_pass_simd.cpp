@@ -40,7 +40,7 @@ __attribute__((target("avx2"))) void exchange_pass_avx2(std::int32_t *values, st
     const __m256i back1 = _mm256_setr_epi32(0, 0, 1, 2, 3, 4, 5, 6);
     const __m256i back2 = _mm256_setr_epi32(0, 0, 0, 1, 2, 3, 4, 5);
     const __m256i back4 = _mm256_setr_epi32(0, 0, 0, 0, 0, 1, 2, 3);
-    const __m256i last = _mm256_set1_epi32(7);
+    const __m256i lane7 = _mm256_set1_epi32(7);
     __m256i minimum = _mm256_set1_epi32(values[first]);
     std::int32_t j = first + 1;
     for (const std::int32_t last_block = count - 8; j <= last_block; j += 8) {
@@ -76,7 +76,7 @@ __attribute__((target("avx2"))) void exchange_pass_avx2(std::int32_t *values, st
         __m256i before = _mm256_min_epi32(minimum, _mm256_permutevar8x32_epi32(upto, back1));
         before = _mm256_blend_epi32(before, minimum, 0x01);
         _mm256_storeu_si256(block, _mm256_max_epi32(x, before));
-        minimum = _mm256_min_epi32(minimum, _mm256_permutevar8x32_epi32(upto, last));
+        minimum = _mm256_min_epi32(minimum, _mm256_permutevar8x32_epi32(upto, lane7));
     }
     values[first] = finish_pass(values, count, j, _mm256_cvtsi256_si32(minimum));
 }

@@ -24,39 +24,44 @@ std::int32_t size_of(const Values &values) {
     return static_cast<std::int32_t>(values.size());
 }
 
-// Random values, a few distinct ones, the extremes among others, runs that
-// rise, fall or stand still, and the whole array ascending or descending.
-constexpr int shapes = 6;
+enum class Shape { random, few_distinct, extremes, runs, ascending, descending };
+constexpr Shape shapes[] = {Shape::random, Shape::few_distinct, Shape::extremes,
+                            Shape::runs,   Shape::ascending,    Shape::descending};
 
-Values shaped(int shape, std::size_t length, std::mt19937 &random) {
+std::string name_of(Shape shape) {
+    constexpr const char *names[] = {"random", "few distinct", "extremes",
+                                     "runs",   "ascending",    "descending"};
+    return names[static_cast<int>(shape)];
+}
+
+Values shaped(Shape shape, std::size_t length, std::mt19937 &random) {
     std::uniform_int_distribution<std::int32_t> any(INT_MIN, INT_MAX);
     Values values(length);
+    std::int32_t step = 0;
     for (std::size_t k = 0; k < length; ++k) {
         switch (shape) {
-        case 1:
+        case Shape::few_distinct:
             values[k] = static_cast<std::int32_t>(random() % 4);
             break;
-        case 2:
+        case Shape::extremes:
             values[k] =
                 random() % 3 == 0 ? std::array{INT_MIN, INT_MAX}[random() % 2] : any(random);
             break;
-        case 3: { // runs of up to 20 values
-            std::int32_t step = std::array{-1, 0, 1}[random() % 3];
-            for (std::size_t end = std::min(length, k + random() % 20 + 1); k < end; ++k) {
-                values[k] = (k == 0 ? 0 : values[k - 1]) + step;
+        case Shape::runs: // that rise, fall or stand still, about 10 values long
+            if (random() % 10 == 0) {
+                step = std::array{-1, 0, 1}[random() % 3];
             }
-            --k;
+            values[k] = (k == 0 ? 0 : values[k - 1]) + step;
             break;
-        }
         default:
             values[k] = any(random);
             break;
         }
     }
-    if (shape == 4) {
+    if (shape == Shape::ascending) {
         std::sort(values.begin(), values.end());
     }
-    if (shape == 5) {
+    if (shape == Shape::descending) {
         std::sort(values.rbegin(), values.rend());
     }
     return values;
@@ -144,11 +149,11 @@ TEST_P(ExchangeSortPaths, PassesExchangeInTheGivenOrder) {
 TEST_P(ExchangeSortPaths, AgreesWithStdSort) {
     std::mt19937 random(7);
     for (std::size_t length = 0; length <= 300; length += length < 40 ? 1 : 37) {
-        for (int shape = 0; shape < shapes; ++shape) {
+        for (Shape shape : shapes) {
             Values values = shaped(shape, length, random);
             Values expected = values;
             std::sort(expected.begin(), expected.end());
-            EXPECT_EQ(sorted(values), expected) << "length " << length << ", shape " << shape;
+            EXPECT_EQ(sorted(values), expected) << "length " << length << ", " << name_of(shape);
         }
     }
 }
@@ -171,8 +176,8 @@ class VectorPasses : public PathTest {
     }
 
     static void expect_same_passes_on_every_shape(std::size_t length, std::mt19937 &random) {
-        for (int shape = 0; shape < shapes; ++shape) {
-            SCOPED_TRACE("length " + std::to_string(length) + ", shape " + std::to_string(shape));
+        for (Shape shape : shapes) {
+            SCOPED_TRACE("length " + std::to_string(length) + ", " + name_of(shape));
             expect_same_passes(shaped(shape, length, random));
         }
     }
