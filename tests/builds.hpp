@@ -2,8 +2,11 @@
 
 #include "child_process.hpp"
 
+#include <functional>
+#include <iostream>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The program's own texts, in GBK.
@@ -30,6 +33,8 @@ struct Build {
     bool runs_under_address_space_limit = true;
     // Empty when the build is there to run.
     std::string missing;
+    // Wine itself fails now and then, at start-up or at exit, whatever it runs.
+    bool under_wine = false;
 };
 
 inline void PrintTo(const Build &build, std::ostream *out) {
@@ -50,14 +55,59 @@ inline Build native_sanitized_build() {
 }
 
 // Under Wine, in a prefix of the test tree's own, in the classic locale so
-// that the interpreter's pause speaks English.
+// that the interpreter's pause speaks English. Without address space layout
+// randomisation: Debian's Wine has no preloader, so a library mapped at random
+// now and then takes the address that Wine needs for its shared user data, and
+// the process (the program, or the interpreter for its pause) never starts.
+// Only Wine's errors are shown, so that a failure of Wine's own can be told.
 inline Build windows_build() {
     return {"Windows",
-            {{SORTER_WINE64, SORTER_WINDOWS_EXE},
-             {"WINEPREFIX=" SORTER_WINE_PREFIX, "WINEDEBUG=-all", "LC_ALL=C",
+            {{SORTER_SETARCH, "x86_64", "--addr-no-randomize", SORTER_WINE64, SORTER_WINDOWS_EXE},
+             {"WINEPREFIX=" SORTER_WINE_PREFIX, "WINEDEBUG=-all,err+all", "LC_ALL=C",
               "WINEDLLOVERRIDES=mscoree,mshtml="}},
             "Press any key to continue... ",
             "\r\n",
             true,
-            SORTER_WINDOWS_MISSING};
+            SORTER_WINDOWS_MISSING,
+            true};
+}
+
+// A line on standard error from Wine's loader or from Wine itself: the run
+// failed in Wine, whatever the program did.
+inline std::string wine_failure(const Outcome &outcome, bool prompt_expected) {
+    std::string_view err = outcome.err;
+    for (std::size_t start = 0; start < err.size();) {
+        std::size_t end = err.find('\n', start);
+        std::string_view line = err.substr(start, end - start);
+        if (line.starts_with("err:") || line.starts_with("wine:") ||
+            line.find("Inconsistency detected by ld.so") != std::string_view::npos) {
+            return std::string(line);
+        }
+        start = end == std::string_view::npos ? err.size() : end + 1;
+    }
+    if (prompt_expected && outcome.out.empty()) {
+        return "no prompt at all, exit status " + std::to_string(outcome.exit_status);
+    }
+    return {};
+}
+
+// Runs `attempt` once, and once more for a build under Wine when Wine itself
+// failed. A run that wrote its prompt and then went wrong is never tried
+// again, so a fault of the program's shows every time.
+inline Outcome with_wine_retry(const Build &build, bool prompt_expected,
+                               const std::function<Outcome()> &attempt) {
+    Outcome outcome = attempt();
+    std::string failure = build.under_wine ? wine_failure(outcome, prompt_expected) : "";
+    if (!failure.empty()) {
+        std::cout << "[  RETRY   ] Wine failed on its own (" << failure << "); running again"
+                  << std::endl;
+        outcome = attempt();
+    }
+    return outcome;
+}
+
+inline Outcome run_build(const Build &build, std::string_view input, Launch launch = {}) {
+    launch.command = build.command;
+    return with_wine_retry(build, launch.stdout_to == Stdout::pipe,
+                           [&] { return run(launch, input); });
 }

@@ -4,6 +4,7 @@
 
 #include "builds.hpp"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -11,7 +12,11 @@
 
 namespace {
 
-constexpr int inputs_per_shard = 30;
+// The long run sets SORTER_DIFFERENTIAL_INPUTS for many more.
+int inputs_per_shard() {
+    const char *set = std::getenv("SORTER_DIFFERENTIAL_INPUTS");
+    return set != nullptr ? std::atoi(set) : 30;
+}
 
 class InputGenerator {
   public:
@@ -100,14 +105,11 @@ TEST_P(Differential, WindowsBuildWritesWhatTheNativeBuildWrites) {
     }
     Build native = native_build();
     InputGenerator generator(static_cast<unsigned>(GetParam()));
-    for (int k = 0; k < inputs_per_shard; ++k) {
+    for (int k = 0, inputs = inputs_per_shard(); k < inputs; ++k) {
         std::string input = generator.next();
         SCOPED_TRACE("input " + testing::PrintToString(input));
-        Launch launch;
-        launch.command = native.command;
-        Outcome expected = run(launch, input);
-        launch.command = windows.command;
-        Outcome actual = run(launch, input);
+        Outcome expected = run_build(native, input);
+        Outcome actual = run_build(windows, input);
         EXPECT_EQ(between_prompt_and_pause(windows, actual),
                   between_prompt_and_pause(native, expected));
         EXPECT_EQ(actual.exit_status, expected.exit_status);

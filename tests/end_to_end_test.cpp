@@ -27,11 +27,6 @@ void skip_if_missing(const Build &build) {
     }
 }
 
-Outcome run_build(const Build &build, std::string_view input, Launch launch = {}) {
-    launch.command = build.command;
-    return run(launch, input);
-}
-
 // What a user sees for a run that reaches its end: the prompt, the values
 // and then whatever the pause writes.
 std::string screen(const Build &build, const std::string &values) {
@@ -113,9 +108,13 @@ class EndToEnd : public TestWithParam<Build> {
 TEST_P(EndToEnd, PromptIsOnThePipeBeforeAnyInput) {
     Launch launch;
     launch.command = GetParam().command;
-    ChildProcess child(launch);
-    EXPECT_EQ(child.read_stdout(prompt.size(), run_timeout), prompt);
-    Outcome outcome = child.finish("2 8 -8", run_timeout);
+    std::string before_input;
+    Outcome outcome = with_wine_retry(GetParam(), true, [&] {
+        ChildProcess child(launch);
+        before_input = child.read_stdout(prompt.size(), run_timeout);
+        return child.finish("2 8 -8", run_timeout);
+    });
+    EXPECT_EQ(before_input, prompt);
     EXPECT_EQ(outcome.out, screen(GetParam(), "-8 8 "));
     EXPECT_EQ(outcome.exit_status, 0);
 }

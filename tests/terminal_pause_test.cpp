@@ -3,10 +3,12 @@
 
 #include "builds.hpp"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <string>
@@ -21,8 +23,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The program on a pseudo-terminal of its own, as in a terminal window: the
-// terminal is its controlling one, so Ctrl-C there sends it SIGINT.
+// The program on a pseudo-terminal of its own, as a shell runs it in a
+// terminal window: a session leader stands in for the shell and runs the
+// program as its foreground job, so Ctrl-C there sends it SIGINT, and Ctrl-Z
+// stops it as job control does. The stand-in ends as the program ended.
 class TerminalSession {
   public:
     explicit TerminalSession(const std::string &program) {
@@ -32,26 +36,27 @@ class TerminalSession {
         }
         // Kept open so that the settings can still be read once it has gone.
         slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
-        pid_ = fork();
-        if (pid_ == 0) {
-            setsid();
-            ioctl(slave_, TIOCSCTTY, 0);
-            dup2(slave_, STDIN_FILENO);
-            dup2(slave_, STDOUT_FILENO);
-            dup2(slave_, STDERR_FILENO);
-            close(master_);
-            close(slave_);
-            signal(SIGPIPE, SIG_DFL);
-            execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
-            _exit(127);
+        int job_pid[2];
+        if (pipe2(job_pid, O_CLOEXEC) != 0) {
+            throw std::runtime_error("no pipe");
         }
+        shell_ = fork();
+        if (shell_ == 0) {
+            run_as_shell(program, job_pid[1]);
+        }
+        close(job_pid[1]);
+        if (read(job_pid[0], &job_, sizeof job_) != sizeof job_) {
+            job_ = -1;
+        }
+        close(job_pid[0]);
     }
     TerminalSession(const TerminalSession &) = delete;
     TerminalSession &operator=(const TerminalSession &) = delete;
     ~TerminalSession() {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
+        if (shell_ > 0) {
+            kill(job_, SIGKILL);
+            kill(shell_, SIGKILL);
+            waitpid(shell_, nullptr, 0);
         }
         close(master_);
         close(slave_);
@@ -91,6 +96,23 @@ class TerminalSession {
         return reap(WNOHANG);
     }
 
+    // Whether the program is stopped, as job control leaves it.
+    bool is_stopped() const {
+        std::ifstream stat("/proc/" + std::to_string(job_) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        std::size_t name_end = line.rfind(')');
+        return name_end != std::string::npos && line.compare(name_end, 3, ") T") == 0;
+    }
+
+    bool becomes_stopped(bool stopped, std::chrono::milliseconds timeout = 30s) {
+        auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (is_stopped() != stopped && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(10ms);
+        }
+        return is_stopped() == stopped;
+    }
+
     // Waits for the end of the process and returns its wait status.
     int wait_for_end(std::chrono::milliseconds timeout = 30s) {
         auto deadline = std::chrono::steady_clock::now() + timeout;
@@ -101,20 +123,52 @@ class TerminalSession {
     }
 
     pid_t pid() const {
-        return pid_;
+        return job_;
     }
 
   private:
-    bool reap(int options) {
-        if (pid_ > 0 && waitpid(pid_, &status_, options) == pid_) {
-            pid_ = -1;
+    [[noreturn]] void run_as_shell(const std::string &program, int report_job) {
+        setsid();
+        ioctl(slave_, TIOCSCTTY, 0);
+        pid_t job = fork();
+        if (job == 0) {
+            // Its own process group, in the foreground of the terminal.
+            setpgid(0, 0);
+            signal(SIGTTOU, SIG_IGN);
+            tcsetpgrp(slave_, getpid());
+            signal(SIGTTOU, SIG_DFL);
+            dup2(slave_, STDIN_FILENO);
+            dup2(slave_, STDOUT_FILENO);
+            dup2(slave_, STDERR_FILENO);
+            close(master_);
+            close(slave_);
+            signal(SIGPIPE, SIG_DFL);
+            execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
+            _exit(127);
         }
-        return pid_ < 0;
+        setpgid(job, job);
+        static_cast<void>(write(report_job, &job, sizeof job));
+        int status = 0;
+        while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (WIFSIGNALED(status)) {
+            signal(WTERMSIG(status), SIG_DFL);
+            raise(WTERMSIG(status));
+        }
+        _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 127);
+    }
+
+    bool reap(int options) {
+        if (shell_ > 0 && waitpid(shell_, &status_, options) == shell_) {
+            shell_ = -1;
+        }
+        return shell_ < 0;
     }
 
     int master_ = -1;
     int slave_ = -1;
-    pid_t pid_ = -1;
+    pid_t shell_ = -1;
+    pid_t job_ = -1;
     int status_ = -1;
     std::string screen_;
 };
@@ -179,6 +233,54 @@ TEST_P(TerminalPause, WaitsForTheKeyAndRestoresTheTerminal) {
 INSTANTIATE_TEST_SUITE_P(Builds, TerminalPause,
                          testing::Combine(testing::ValuesIn(native_builds),
                                           testing::ValuesIn(endings)),
+                         [](const auto &info) {
+                             return std::get<0>(info.param).name + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+class TerminalStop : public testing::TestWithParam<std::tuple<Build, Ending>> {};
+
+// Stopped while it waits, the pause gives the terminal back as it found it;
+// continued, it takes up the wait again.
+TEST_P(TerminalStop, RestoresTheTerminalWhileStoppedAndWaitsOnceContinued) {
+    const auto &[build, stop] = GetParam();
+    TerminalSession session(build.command.argv.front());
+    termios before = session.settings();
+    ASSERT_TRUE(session.wait_for(prompt));
+    session.type("1 6\n");
+    ASSERT_TRUE(session.wait_for("6 " + native_pause_message));
+    std::this_thread::sleep_for(300ms);
+
+    if (!stop.keys.empty()) {
+        session.type(stop.keys);
+    }
+    if (stop.signal != 0) {
+        kill(session.pid(), stop.signal);
+    }
+    ASSERT_TRUE(session.becomes_stopped(true)) << "the pause was not stopped";
+    EXPECT_TRUE(same_settings(session.settings(), before)) << "stopped with the terminal changed";
+
+    kill(session.pid(), SIGCONT);
+    ASSERT_TRUE(session.becomes_stopped(false));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_FALSE(session.has_exited()) << "the pause did not wait again";
+    EXPECT_EQ(session.settings().c_lflag & (ECHO | ICANON), 0U) << "the wait lost its settings";
+
+    session.type("x");
+    int status = session.wait_for_end();
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(same_settings(session.settings(), before)) << "the terminal was left changed";
+}
+
+const Ending stops[] = {
+    {"CtrlZ", "\x1a", 0, 0},
+    {"StopSignal", "", SIGTSTP, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Builds, TerminalStop,
+                         testing::Combine(testing::ValuesIn(native_builds),
+                                          testing::ValuesIn(stops)),
                          [](const auto &info) {
                              return std::get<0>(info.param).name + "_" +
                                     std::get<1>(info.param).name;
