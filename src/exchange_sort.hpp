@@ -8,21 +8,25 @@
 // the greater; a count of 0 or less does nothing.
 void exchange_sort(std::int32_t *values, std::int32_t count);
 
-// The pass for position `first`: values[first] against each later value in
-// turn, exchanged whenever it is the greater.
-using ExchangePass = void (*)(std::int32_t *values, std::int32_t count, std::int32_t first);
+// Runs the passes for first, first + 1, ..., first + width - 1 over
+// values[0..count), leaving the array as those passes of the plain loop
+// leave it; count - first is at least the width.
+using ExchangeSweep = void (*)(std::int32_t *values, std::int32_t count, std::int32_t first);
 
-struct ExchangePassPath {
+struct ExchangePath {
     const char *name;
-    ExchangePass pass;
-    bool (*runs_here)(); // whether this processor has the instructions
+    std::int32_t width; // passes per sweep
+    ExchangeSweep sweep;
+    bool (*runs_here)(); // whether this processor and its system have the registers
 };
 
-// Every pass this build has, fastest first; the last is the plain loop,
-// which runs anywhere.
-std::span<const ExchangePassPath> exchange_pass_paths();
+// Every path this build has, fastest first; the last is the plain loop, one
+// pass a sweep, which runs anywhere.
+std::span<const ExchangePath> exchange_paths();
 
 // The path `exchange_sort` takes: the first of them that runs here.
-const ExchangePassPath &chosen_exchange_pass_path();
+const ExchangePath &chosen_exchange_path();
 
-void exchange_sort_with(ExchangePass pass, std::int32_t *values, std::int32_t count);
+// The sort in sweeps of the path's width; the passes left over, fewer than a
+// sweep holds, take the plain loop.
+void exchange_sort_with(const ExchangePath &path, std::int32_t *values, std::int32_t count);

@@ -1,11 +1,12 @@
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <new>
 #include <vector>
 
 #include "console_pause.hpp"
 #include "exchange_sort.hpp"
+#include "number_text.hpp"
 
 namespace {
 
@@ -27,48 +28,39 @@ bool obtain_storage(std::vector<std::int32_t> &values, std::int32_t count) {
     }
 }
 
-// Skipping white space first tells the end of input, which stores nothing,
-// apart from text that is no number, which stores 0 or a clamped value.
-bool read_value(std::int32_t &value) {
-    if (!(std::cin >> std::ws) || std::cin.eof()) {
-        return false;
-    }
-    std::cin >> value;
-    return true;
-}
-
 } // namespace
 
 int main() {
-    std::cout << prompt;
+    std::fputs(prompt, stdout);
+    std::fflush(stdout);
 
+    NumberInput input(0);
     // No count, a count beyond 32 bits or a negative one: no values.
     std::int32_t count = 0;
-    if (!(std::cin >> count) || count < 0) {
+    if (!input.extract(count) || input.failed() || count < 0) {
         count = 0;
     }
 
     std::vector<std::int32_t> values;
     if (!obtain_storage(values, count)) {
-        std::cerr << no_memory_before << count << no_memory_after << '\n';
+        std::fprintf(stderr, "%s%ld%s\n", no_memory_before, static_cast<long>(count),
+                     no_memory_after);
         console_pause();
         return EXIT_FAILURE;
     }
-    for (std::int32_t value = 0; std::ssize(values) < count && read_value(value);) {
+    for (std::int32_t value = 0; std::ssize(values) < count && input.extract(value);) {
         values.push_back(value);
     }
 
     exchange_sort(values.data(), static_cast<std::int32_t>(values.size()));
 
-    for (std::int32_t value : values) {
-        std::cout << value << ' ';
-    }
+    bool written = write_numbers(stdout, values);
     // With no line end after the values, they may still be buffered.
-    std::cout.flush();
+    written = std::fflush(stdout) == 0 && written && std::ferror(stdout) == 0;
     console_pause();
 
-    if (!std::cout) {
-        std::cerr << write_failed << '\n';
+    if (!written) {
+        std::fprintf(stderr, "%s\n", write_failed);
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

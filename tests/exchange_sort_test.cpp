@@ -5,14 +5,33 @@
 #include <climits>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <span>
 #include <iostream>
 #include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
+// The sort's functions report each entry here (its tests' build is compiled
+// to do so): the entries into the sweeps being watched are counted.
+namespace {
+constexpr int most_watched = 8;
+void *watched[most_watched];
+int entries[most_watched];
+} // namespace
+
+extern "C" {
+__attribute__((no_instrument_function)) void __cyg_profile_func_enter(void *function, void *) {
+    for (int k = 0; k < most_watched; ++k) {
+        entries[k] += watched[k] == function ? 1 : 0;
+    }
+}
+__attribute__((no_instrument_function)) void __cyg_profile_func_exit(void *, void *) {}
+}
+
 // Names a path in test output.
-void PrintTo(const ExchangePassPath &path, std::ostream *out) {
+void PrintTo(const ExchangePath &path, std::ostream *out) {
     *out << path.name;
 }
 
@@ -67,6 +86,19 @@ Values shaped(Shape shape, std::size_t length, std::mt19937 &random) {
     return values;
 }
 
+const ExchangePath &plain_path() {
+    return exchange_paths().back();
+}
+
+// The plain loop's pass for `first`, written out here as the reference.
+void plain_pass(Values &values, std::int32_t first) {
+    for (std::size_t j = static_cast<std::size_t>(first) + 1; j < values.size(); ++j) {
+        if (values[static_cast<std::size_t>(first)] > values[j]) {
+            std::swap(values[static_cast<std::size_t>(first)], values[j]);
+        }
+    }
+}
+
 TEST(ExchangeSort, NonPositiveCountTouchesNothing) {
     Values values = {3, 2, 1};
     exchange_sort(values.data(), 0);
@@ -76,14 +108,17 @@ TEST(ExchangeSort, NonPositiveCountTouchesNothing) {
 }
 
 TEST(ExchangeSort, SortsOnlyTheFirstCountValues) {
-    Values values = {9, 8, 7, 6, 5};
-    exchange_sort(values.data(), 3);
-    EXPECT_EQ(values, (Values{7, 8, 9, 6, 5}));
+    std::mt19937 random(3);
+    Values values = shaped(Shape::random, 500, random);
+    Values expected = values;
+    std::sort(expected.begin(), expected.begin() + 300);
+    exchange_sort(values.data(), 300);
+    EXPECT_EQ(values, expected);
 }
 
 TEST(ExchangeSort, TakesTheFirstPathThatRunsHere) {
-    const ExchangePassPath &chosen = chosen_exchange_pass_path();
-    for (const ExchangePassPath &path : exchange_pass_paths()) {
+    const ExchangePath &chosen = chosen_exchange_path();
+    for (const ExchangePath &path : exchange_paths()) {
         if (path.runs_here()) {
             EXPECT_STREQ(chosen.name, path.name);
             break;
@@ -92,13 +127,41 @@ TEST(ExchangeSort, TakesTheFirstPathThatRunsHere) {
     std::cout << "exchange_sort takes the " << chosen.name << " path\n";
 }
 
-std::string path_name(const testing::TestParamInfo<ExchangePassPath> &info) {
+// Counts how often `exchange_sort` enters each path's sweep.
+std::vector<int> sweeps_entered(Values values) {
+    const std::span<const ExchangePath> paths = exchange_paths();
+    const std::size_t count = std::min(paths.size(), static_cast<std::size_t>(most_watched));
+    for (std::size_t k = 0; k < count; ++k) {
+        watched[k] = reinterpret_cast<void *>(paths[k].sweep);
+        entries[k] = 0;
+    }
+    exchange_sort(values.data(), size_of(values));
+    std::fill(std::begin(watched), std::end(watched), nullptr);
+    return {entries, entries + count};
+}
+
+TEST(ExchangeSort, RunsTheChosenPathItself) {
+    std::mt19937 random(5);
+    const ExchangePath &chosen = chosen_exchange_path();
+    // Three sweeps, and a few passes left over for the plain loop.
+    const std::int32_t length = 3 * chosen.width + 2;
+    std::vector<int> entered = sweeps_entered(shaped(Shape::random, length, random));
+    const std::span<const ExchangePath> paths = exchange_paths();
+    for (std::size_t k = 0; k < entered.size(); ++k) {
+        const bool is_chosen = &paths[k] == &chosen;
+        const bool is_plain = k + 1 == paths.size();
+        const int expected = is_chosen ? (is_plain ? length : 3) : (is_plain ? 2 : 0);
+        EXPECT_EQ(entered[k], expected) << "sweeps of the " << paths[k].name << " path";
+    }
+}
+
+std::string path_name(const testing::TestParamInfo<ExchangePath> &info) {
     std::string name = info.param.name;
     std::erase(name, '.');
     return name;
 }
 
-class PathTest : public testing::TestWithParam<ExchangePassPath> {
+class PathTest : public testing::TestWithParam<ExchangePath> {
   protected:
     void SetUp() override {
         if (!GetParam().runs_here()) {
@@ -107,7 +170,7 @@ class PathTest : public testing::TestWithParam<ExchangePassPath> {
     }
 
     Values sorted(Values values) const {
-        exchange_sort_with(GetParam().pass, values.data(), size_of(values));
+        exchange_sort_with(GetParam(), values.data(), size_of(values));
         return values;
     }
 };
@@ -133,22 +196,9 @@ TEST_P(ExchangeSortPaths, SmallCases) {
     }
 }
 
-TEST_P(ExchangeSortPaths, PassesExchangeInTheGivenOrder) {
-    Values values = {5, 1, 4, 2, 8};
-    const Values after_each_pass[] = {
-        {1, 5, 4, 2, 8}, {1, 2, 5, 4, 8}, {1, 2, 4, 5, 8}, {1, 2, 4, 5, 8}, {1, 2, 4, 5, 8}};
-    for (std::int32_t first = 0; first < size_of(values); ++first) {
-        GetParam().pass(values.data(), size_of(values), first);
-        EXPECT_EQ(values, after_each_pass[first]) << "after the pass for " << first;
-    }
-    Values reversed = {3, 2, 1};
-    GetParam().pass(reversed.data(), 3, 0);
-    EXPECT_EQ(reversed, (Values{1, 3, 2}));
-}
-
 TEST_P(ExchangeSortPaths, AgreesWithStdSort) {
     std::mt19937 random(7);
-    for (std::size_t length = 0; length <= 300; length += length < 40 ? 1 : 37) {
+    for (std::size_t length = 0; length <= 600; length += length < 40 ? 1 : 37) {
         for (Shape shape : shapes) {
             Values values = shaped(shape, length, random);
             Values expected = values;
@@ -158,50 +208,73 @@ TEST_P(ExchangeSortPaths, AgreesWithStdSort) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, ExchangeSortPaths, testing::ValuesIn(exchange_pass_paths()),
+INSTANTIATE_TEST_SUITE_P(Paths, ExchangeSortPaths, testing::ValuesIn(exchange_paths()),
                          path_name);
 
-// Each pass of every vector path leaves the array exactly as the plain pass
-// leaves it, not only at the end of the sort.
-class VectorPasses : public PathTest {
+TEST(PlainPath, PassesExchangeInTheGivenOrder) {
+    Values values = {5, 1, 4, 2, 8};
+    const Values after_each_pass[] = {
+        {1, 5, 4, 2, 8}, {1, 2, 5, 4, 8}, {1, 2, 4, 5, 8}, {1, 2, 4, 5, 8}, {1, 2, 4, 5, 8}};
+    for (std::int32_t first = 0; first < size_of(values); ++first) {
+        plain_path().sweep(values.data(), size_of(values), first);
+        EXPECT_EQ(values, after_each_pass[first]) << "after the pass for " << first;
+    }
+    Values reversed = {3, 2, 1};
+    plain_path().sweep(reversed.data(), 3, 0);
+    EXPECT_EQ(reversed, (Values{1, 3, 2}));
+}
+
+// Each sweep of every vector path leaves the array exactly as that many
+// passes of the plain loop leave it, and the passes left over finish it as
+// the plain loop does.
+class VectorSweeps : public PathTest {
   protected:
-    static void expect_same_passes(Values values) {
-        const ExchangePass plain = exchange_pass_paths().back().pass;
+    static void expect_same_as_plain_passes(Values values) {
+        const ExchangePath &path = GetParam();
         Values expected = values;
-        for (std::int32_t first = 0; first < size_of(values); ++first) {
-            plain(expected.data(), size_of(expected), first);
-            GetParam().pass(values.data(), size_of(values), first);
-            ASSERT_EQ(values, expected) << "after the pass for " << first;
+        Values whole_sort = values;
+        std::int32_t first = 0;
+        for (; size_of(values) - first >= path.width; first += path.width) {
+            for (std::int32_t pass = first; pass < first + path.width; ++pass) {
+                plain_pass(expected, pass);
+            }
+            path.sweep(values.data(), size_of(values), first);
+            ASSERT_EQ(values, expected) << "after the sweep from " << first;
         }
+        for (; first < size_of(expected); ++first) {
+            plain_pass(expected, first);
+        }
+        exchange_sort_with(path, whole_sort.data(), size_of(whole_sort));
+        ASSERT_EQ(whole_sort, expected) << "after the passes left over";
     }
 
-    static void expect_same_passes_on_every_shape(std::size_t length, std::mt19937 &random) {
+    static void expect_same_on_every_shape(std::size_t length, std::mt19937 &random) {
         for (Shape shape : shapes) {
             SCOPED_TRACE("length " + std::to_string(length) + ", " + name_of(shape));
-            expect_same_passes(shaped(shape, length, random));
+            expect_same_as_plain_passes(shaped(shape, length, random));
         }
     }
 };
 
-TEST_P(VectorPasses, MatchThePlainPassOnEveryLengthTo100) {
+TEST_P(VectorSweeps, MatchThePlainPassesOnEveryLengthToFourSweeps) {
     std::mt19937 random(11);
-    for (std::size_t length = 0; length <= 100 && !HasFatalFailure(); ++length) {
-        expect_same_passes_on_every_shape(length, random);
+    const auto longest = static_cast<std::size_t>(4 * GetParam().width + 1);
+    for (std::size_t length = 0; length <= longest && !HasFatalFailure(); ++length) {
+        expect_same_on_every_shape(length, random);
     }
 }
 
-TEST_P(VectorPasses, MatchThePlainPassOnLongArrays) {
+TEST_P(VectorSweeps, MatchThePlainPassesOnLongArrays) {
     std::mt19937 random(13);
     for (std::size_t length : {1000, 1031, 2053}) {
-        expect_same_passes_on_every_shape(length, random);
+        expect_same_on_every_shape(length, random);
     }
 }
 
-const std::vector<ExchangePassPath> vector_paths(exchange_pass_paths().begin(),
-                                                 exchange_pass_paths().end() - 1);
+const std::vector<ExchangePath> vector_paths(exchange_paths().begin(), exchange_paths().end() - 1);
 
-INSTANTIATE_TEST_SUITE_P(Paths, VectorPasses, testing::ValuesIn(vector_paths), path_name);
-// A build for a processor without vector passes has none to compare.
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(VectorPasses);
+INSTANTIATE_TEST_SUITE_P(Paths, VectorSweeps, testing::ValuesIn(vector_paths), path_name);
+// A build for a processor without vector sweeps has none to compare.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(VectorSweeps);
 
 } // namespace

@@ -1,0 +1,54 @@
+#include "exchange_sweeps.hpp"
+
+#if SORTER_X86_SWEEPS
+
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+
+// Everything below may use these registers; it runs only where they are.
+#pragma GCC target("avx2")
+
+#include <immintrin.h>
+
+#include "wavefront.hpp"
+
+namespace {
+
+struct Avx2 {
+    using Register = __m256i;
+    static constexpr int lanes = 8;
+    static Register broadcast(std::int32_t value) {
+        return _mm256_set1_epi32(value);
+    }
+    static Register min(Register a, Register b) {
+        return _mm256_min_epi32(a, b);
+    }
+    static Register max(Register a, Register b) {
+        return _mm256_max_epi32(a, b);
+    }
+    // No lane shift crosses the register's halves: rotate both, then take
+    // the top lane from `above`.
+    static Register shift_down(Register from, Register above) {
+        const Register rotate = _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 0);
+        return _mm256_blend_epi32(_mm256_permutevar8x32_epi32(from, rotate),
+                                  _mm256_permutevar8x32_epi32(above, rotate), 0x80);
+    }
+    static std::int32_t lane0(Register r) {
+        return _mm256_cvtsi256_si32(r);
+    }
+    static void store(std::int32_t *to, Register r) {
+        _mm256_storeu_si256(reinterpret_cast<Register *>(to), r);
+    }
+};
+
+constexpr int registers = avx2_sweep_width / Avx2::lanes;
+
+} // namespace
+
+
+void avx2_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
+    wavefront_sweep<Avx2, registers>(values, count, first);
+}
+
+#endif

@@ -1,0 +1,54 @@
+#include "exchange_sweeps.hpp"
+
+#if SORTER_X86_SWEEPS
+
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+
+// Everything below may use these registers; it runs only where they are.
+#pragma GCC target("avx512f")
+// GCC 12 takes the unset lanes that its AVX-512 intrinsics start from for
+// uninitialised variables.
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+#include <immintrin.h>
+
+#include "wavefront.hpp"
+
+namespace {
+
+struct Avx512 {
+    using Register = __m512i;
+    static constexpr int lanes = 16;
+    static Register broadcast(std::int32_t value) {
+        return _mm512_set1_epi32(value);
+    }
+    static Register min(Register a, Register b) {
+        return _mm512_min_epi32(a, b);
+    }
+    static Register max(Register a, Register b) {
+        return _mm512_max_epi32(a, b);
+    }
+    static Register shift_down(Register from, Register above) {
+        return _mm512_alignr_epi32(above, from, 1);
+    }
+    static std::int32_t lane0(Register r) {
+        return _mm_cvtsi128_si32(_mm512_castsi512_si128(r));
+    }
+    static void store(std::int32_t *to, Register r) {
+        _mm512_storeu_si512(to, r);
+    }
+};
+
+constexpr int registers = avx512_sweep_width / Avx512::lanes;
+
+} // namespace
+
+
+void avx512_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
+    wavefront_sweep<Avx512, registers>(values, count, first);
+}
+
+#endif

@@ -1,0 +1,50 @@
+#include "exchange_sweeps.hpp"
+
+#if SORTER_X86_SWEEPS
+
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+
+// Everything below may use these registers; it runs only where they are.
+#pragma GCC target("sse4.1")
+
+#include <immintrin.h>
+
+#include "wavefront.hpp"
+
+namespace {
+
+struct Sse41 {
+    using Register = __m128i;
+    static constexpr int lanes = 4;
+    static Register broadcast(std::int32_t value) {
+        return _mm_set1_epi32(value);
+    }
+    static Register min(Register a, Register b) {
+        return _mm_min_epi32(a, b);
+    }
+    static Register max(Register a, Register b) {
+        return _mm_max_epi32(a, b);
+    }
+    static Register shift_down(Register from, Register above) {
+        return _mm_alignr_epi8(above, from, 4);
+    }
+    static std::int32_t lane0(Register r) {
+        return _mm_cvtsi128_si32(r);
+    }
+    static void store(std::int32_t *to, Register r) {
+        _mm_storeu_si128(reinterpret_cast<Register *>(to), r);
+    }
+};
+
+constexpr int registers = sse41_sweep_width / Sse41::lanes;
+
+} // namespace
+
+
+void sse41_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
+    wavefront_sweep<Sse41, registers>(values, count, first);
+}
+
+#endif
