@@ -46,7 +46,6 @@ constexpr int registers = avx2_sweep_width / Avx2::lanes;
 
 } // namespace
 
-
 void avx2_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
     wavefront_sweep<Avx2, registers>(values, count, first);
 }

@@ -5,11 +5,11 @@
 #include <climits>
 #include <cstdint>
 #include <gtest/gtest.h>
-#include <iterator>
-#include <span>
 #include <iostream>
+#include <iterator>
 #include <ostream>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -208,8 +208,7 @@ TEST_P(ExchangeSortPaths, AgreesWithStdSort) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, ExchangeSortPaths, testing::ValuesIn(exchange_paths()),
-                         path_name);
+INSTANTIATE_TEST_SUITE_P(Paths, ExchangeSortPaths, testing::ValuesIn(exchange_paths()), path_name);
 
 TEST(PlainPath, PassesExchangeInTheGivenOrder) {
     Values values = {5, 1, 4, 2, 8};

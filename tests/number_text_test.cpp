@@ -1,0 +1,232 @@
+// The program's own reading and writing of numbers, against the standard
+// library's formatted extraction and insertion of the same text. On Windows
+// the input comes through the C runtime's text-mode reads.
+
+#include "number_text.hpp"
+
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+// What one extraction did: the value it left, and the input's state after it.
+struct Extraction {
+    std::int32_t value;
+    bool failed;
+    bool at_end;
+    bool operator==(const Extraction &) const = default;
+};
+
+void PrintTo(const Extraction &e, std::ostream *out) {
+    *out << "{" << e.value << (e.failed ? ", failed" : "") << (e.at_end ? ", at end" : "") << "}";
+}
+
+// A value no token below reads as, so that "stored nothing" shows.
+constexpr std::int32_t untouched = -1234567;
+
+std::vector<Extraction> extracted_by_library(const std::string &text) {
+    std::istringstream in(text);
+    std::vector<Extraction> done;
+    while (in.good()) {
+        std::int32_t value = untouched;
+        in >> value;
+        done.push_back({value, in.fail(), in.eof()});
+    }
+    return done;
+}
+
+class TemporaryFile {
+  public:
+    explicit TemporaryFile(const std::string &bytes) {
+        static int made = 0;
+        path_ = std::filesystem::temp_directory_path() /
+                ("sorter-numbers-" + std::to_string(made++) + ".txt");
+        std::ofstream(path_, std::ios::binary) << bytes;
+    }
+    TemporaryFile(const TemporaryFile &) = delete;
+    TemporaryFile &operator=(const TemporaryFile &) = delete;
+    ~TemporaryFile() {
+        std::filesystem::remove(path_);
+    }
+    std::string path() const {
+        return path_.string();
+    }
+
+  private:
+    std::filesystem::path path_;
+};
+
+std::vector<Extraction> extracted_by_number_input(const std::string &text) {
+    TemporaryFile file(text);
+    // Opened as the runtime opens standard input: text mode on Windows.
+    int descriptor = open(file.path().c_str(), O_RDONLY);
+    EXPECT_GE(descriptor, 0);
+    NumberInput in(descriptor);
+    std::vector<Extraction> done;
+    while (!in.failed() && !in.at_end()) {
+        std::int32_t value = untouched;
+        in.extract(value);
+        done.push_back({value, in.failed(), in.at_end()});
+    }
+    close(descriptor);
+    return done;
+}
+
+// Tokens around every rule of the extraction: signs, leading zeros, the
+// edges of the range and beyond, and text that is no number or ends one.
+// Ctrl-Z (1A) is left out: Windows reads it as the end of text input.
+const std::string_view tokens[] = {
+    "0",
+    "7",
+    "-0",
+    "+0",
+    "007",
+    "-007",
+    "+42",
+    "-42",
+    "2147483647",
+    "2147483648",
+    "-2147483648",
+    "-2147483649",
+    "+2147483647",
+    "99999999999",
+    "-99999999999",
+    "4294967296",
+    "00000000002147483647",
+    "214748364",
+    "-214748364",
+    "2147483650",
+    "x",
+    "12abc",
+    "3.7",
+    "0x1A",
+    "+",
+    "-",
+    "+-5",
+    "--1",
+    "- 5",
+    ",",
+    "1,000",
+    "\xA3\xB1",
+    "\xA1\xA1",
+    "\xC7\xEB",
+    "\xFF\x80",
+    "\x7F",
+    std::string_view("\0", 1),
+};
+const std::string_view blanks[] = {" ", "\t", "\n", "\v", "\f", "\r", "\r\n", "  \n\t", ""};
+
+std::string generated_text(std::mt19937 &random, std::size_t pieces) {
+    auto pick = [&](auto &from) {
+        return from[std::uniform_int_distribution<std::size_t>(0, std::size(from) - 1)(random)];
+    };
+    std::string text;
+    for (std::size_t k = 0; k < pieces; ++k) {
+        text += pick(blanks);
+        text += pick(tokens);
+    }
+    if (random() % 2 == 0) {
+        text += pick(blanks);
+    }
+    return text;
+}
+
+TEST(NumberInput, ExtractsAsTheLibraryDoesEveryToken) {
+    for (std::string_view token : tokens) {
+        for (std::string_view after : {"", " ", "\n", "x"}) {
+            std::string text = std::string(token) + std::string(after);
+            EXPECT_EQ(extracted_by_number_input(text), extracted_by_library(text))
+                << testing::PrintToString(text);
+        }
+    }
+}
+
+TEST(NumberInput, ExtractsAsTheLibraryDoesGeneratedText) {
+    std::mt19937 random(20261220);
+    for (int k = 0; k < 400; ++k) {
+        std::string text = generated_text(random, random() % 12);
+        ASSERT_EQ(extracted_by_number_input(text), extracted_by_library(text))
+            << testing::PrintToString(text);
+    }
+}
+
+// Longer than one read: numbers and white space cut at every place.
+TEST(NumberInput, ReadsAcrossTheEndsOfItsBuffer) {
+    std::mt19937 random(17);
+    for (std::size_t length : {4095, 4096, 4097, 20000}) {
+        std::string text;
+        std::uniform_int_distribution<std::int32_t> any(INT_MIN, INT_MAX);
+        while (text.size() < length) {
+            text += std::string(random() % 3, ' ') + std::to_string(any(random)) + " ";
+        }
+        text.resize(length);
+        EXPECT_EQ(extracted_by_number_input(text), extracted_by_library(text))
+            << "length " << length;
+    }
+}
+
+TEST(NumberInput, NothingToReadEndsAtOnce) {
+    EXPECT_EQ(extracted_by_number_input(""), (std::vector<Extraction>{{untouched, true, true}}));
+    NumberInput closed(-1);
+    std::int32_t value = untouched;
+    EXPECT_FALSE(closed.extract(value));
+    EXPECT_EQ(value, untouched);
+}
+
+std::string written_by(const std::vector<std::int32_t> &values) {
+    std::FILE *out = std::tmpfile();
+    EXPECT_TRUE(write_numbers(out, values));
+    std::string text(static_cast<std::size_t>(std::ftell(out)), '\0');
+    std::rewind(out);
+    EXPECT_EQ(std::fread(text.data(), 1, text.size(), out), text.size());
+    std::fclose(out);
+    return text;
+}
+
+TEST(WriteNumbers, WritesAsTheLibraryDoes) {
+    std::mt19937 random(23);
+    std::uniform_int_distribution<std::int32_t> any(INT_MIN, INT_MAX);
+    std::vector<std::int32_t> values = {0, -1, 1, INT_MIN, INT_MAX, -10, 1000000000};
+    // Enough to fill several buffers.
+    while (values.size() < 2000) {
+        values.push_back(any(random) >> (random() % 32));
+    }
+    for (std::size_t count : {0, 1, 7, 2000}) {
+        std::vector<std::int32_t> some(values.begin(), values.begin() + count);
+        std::ostringstream expected;
+        for (std::int32_t value : some) {
+            expected << value << ' ';
+        }
+        EXPECT_EQ(written_by(some), expected.str()) << count << " values";
+    }
+}
+
+TEST(WriteNumbers, ReportsOutputThatFails) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no device that is always full";
+#else
+    std::FILE *full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    std::vector<std::int32_t> values(5000, -2147483647);
+    EXPECT_FALSE(write_numbers(full, values));
+    std::fclose(full);
+#endif
+}
+
+} // namespace
