@@ -1,19 +1,27 @@
 // Nanoseconds per compared pair, n(n-1)/2 a sort, for every path this
-// processor runs, the plain loop among them.
+// processor runs, the plain loop among them, and each path's speed-up over
+// the plain loop on the same input in the same run.
 
 #include "exchange_sort.hpp"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
 
 using Values = std::vector<std::int32_t>;
+
+const char *const shapes[] = {"random", "ascending", "descending", "all-equal", "few-distinct"};
 
 Values shaped(const std::string &shape, std::int32_t count) {
     std::mt19937 random(1);
@@ -33,36 +41,107 @@ Values shaped(const std::string &shape, std::int32_t count) {
     return values;
 }
 
-void sort_benchmark(benchmark::State &state, ExchangePass pass, const Values &input) {
-    Values values;
-    for (auto _ : state) {
-        values = input; // a few microseconds beside the sort's milliseconds
-        exchange_sort_with(pass, values.data(), static_cast<std::int32_t>(values.size()));
-        benchmark::DoNotOptimize(values.data());
-    }
-    double pairs = static_cast<double>(input.size()) * static_cast<double>(input.size() - 1) / 2;
-    state.counters["ns_per_pair"] = benchmark::Counter(
-        pairs * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+double pairs_in(const Values &values) {
+    return static_cast<double>(values.size()) * static_cast<double>(values.size() - 1) / 2;
 }
+
+// Times the sort alone, not the copy of its input, and reports picoseconds
+// per pair: the counter prints plainly, with no unit of its own.
+void sort_benchmark(benchmark::State &state, const ExchangePath *path, const Values &input) {
+    Values values;
+    double seconds = 0;
+    for (auto _ : state) {
+        values = input;
+        auto start = std::chrono::steady_clock::now();
+        exchange_sort_with(*path, values.data(), static_cast<std::int32_t>(values.size()));
+        benchmark::DoNotOptimize(values.data());
+        benchmark::ClobberMemory();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["ps_per_pair"] =
+        seconds * 1e12 / (pairs_in(input) * static_cast<double>(state.iterations()));
+}
+
+// Gathers each benchmark's figure, the median where there are repetitions,
+// for the table at the end.
+class TableReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run> &runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool only = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            if (median || only) {
+                figures_[run.run_name.function_name] = run.counters.at("ps_per_pair").value;
+            }
+        }
+    }
+
+    void print_table(const std::vector<std::tuple<std::int32_t, std::string, std::string>> &rows,
+                     const std::vector<std::string> &paths) {
+        std::printf("\nns per pair (median); the plain loop's time over each path's in ()\n");
+        std::printf("%7s  %-12s", "n", "shape");
+        for (const std::string &path : paths) {
+            std::printf("  %16s", path.c_str());
+        }
+        std::printf("\n");
+        for (const auto &[count, shape, prefix] : rows) {
+            if (figures_.count(prefix + "plain") == 0) {
+                continue;
+            }
+            std::printf("%7d  %-12s", count, shape.c_str());
+            auto plain = figures_.find(prefix + "plain");
+            for (const std::string &path : paths) {
+                auto found = figures_.find(prefix + path);
+                if (found == figures_.end()) {
+                    std::printf("  %16s", "-");
+                } else if (plain == figures_.end()) {
+                    std::printf("  %9.4f        ", found->second / 1000);
+                } else {
+                    std::printf("  %9.4f (%4.1fx)", found->second / 1000,
+                                plain->second / found->second);
+                }
+            }
+            std::printf("\n");
+        }
+    }
+
+  private:
+    std::map<std::string, double> figures_;
+};
 
 } // namespace
 
 int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
-    for (std::int32_t count : {1000, 10000, 30000}) {
-        for (const char *shape :
-             {"random", "ascending", "descending", "all-equal", "few-distinct"}) {
-            Values input = shaped(shape, count);
-            for (const ExchangePassPath &path : exchange_pass_paths()) {
-                if (path.runs_here()) {
-                    std::string name =
-                        std::string(shape) + "/" + std::to_string(count) + "/" + path.name;
-                    benchmark::RegisterBenchmark(name.c_str(), sort_benchmark, path.pass, input)
+    std::vector<std::tuple<std::int32_t, std::string, std::string>> rows;
+    std::vector<std::string> paths;
+    const ExchangePath &best = chosen_exchange_path();
+    for (const ExchangePath &path : exchange_paths()) {
+        if (path.runs_here()) {
+            paths.emplace_back(path.name);
+        }
+    }
+    for (std::int32_t count : {1000, 10000, 30000, 100000}) {
+        for (const char *shape : shapes) {
+            std::string prefix = std::string(shape) + "/" + std::to_string(count) + "/";
+            rows.emplace_back(count, shape, prefix);
+            auto input = std::make_shared<Values>(shaped(shape, count));
+            for (const ExchangePath &path : exchange_paths()) {
+                // At 100,000 values, the best path alone beside the plain loop.
+                bool wanted = count < 100000 || &path == &best || &path == &exchange_paths().back();
+                if (path.runs_here() && wanted) {
+                    benchmark::RegisterBenchmark((prefix + path.name).c_str(),
+                                                 [input, &path](benchmark::State &state) {
+                                                     sort_benchmark(state, &path, *input);
+                                                 })
                         ->Unit(benchmark::kMillisecond);
                 }
             }
         }
     }
-    benchmark::RunSpecifiedBenchmarks();
+    TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.print_table(rows, paths);
     benchmark::Shutdown();
 }
