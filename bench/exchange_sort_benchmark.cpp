@@ -3,6 +3,7 @@
 // the plain loop on the same input in the same run.
 
 #include "exchange_sort.hpp"
+#include "number_text.hpp"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -16,6 +17,9 @@
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -60,6 +64,40 @@ void sort_benchmark(benchmark::State &state, const ExchangePath *path, const Val
     }
     state.counters["ps_per_pair"] =
         seconds * 1e12 / (pairs_in(input) * static_cast<double>(state.iterations()));
+}
+
+// Reading and writing, the sort aside: a million values read from a file as
+// the program reads standard input, and written as it writes them.
+void read_and_write_benchmark(benchmark::State &state) {
+    std::mt19937 random(2);
+    std::uniform_int_distribution<std::int32_t> any(INT_MIN, INT_MAX);
+    const std::size_t count = 1000000;
+    std::string path = "/tmp/sorter-bench-" + std::to_string(getpid()) + ".txt";
+    {
+        std::FILE *file = std::fopen(path.c_str(), "w");
+        for (std::size_t k = 0; k < count; ++k) {
+            std::fprintf(file, "%d%c", any(random), k % 10 == 9 ? '\n' : ' ');
+        }
+        std::fclose(file);
+    }
+    std::FILE *out = std::fopen("/dev/null", "w");
+    Values values;
+    values.reserve(count);
+    for (auto _ : state) {
+        values.clear();
+        int descriptor = open(path.c_str(), O_RDONLY);
+        NumberInput input(descriptor);
+        for (std::int32_t value = 0; input.extract(value);) {
+            values.push_back(value);
+        }
+        close(descriptor);
+        benchmark::DoNotOptimize(write_numbers(out, values));
+    }
+    std::fclose(out);
+    std::remove(path.c_str());
+    state.counters["ns_per_value"] = benchmark::Counter(
+        static_cast<double>(count) * 1e-9,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Gathers each benchmark's figure, the median where there are repetitions,
@@ -140,6 +178,8 @@ int main(int argc, char **argv) {
             }
         }
     }
+    benchmark::RegisterBenchmark("read_and_write/1000000", read_and_write_benchmark)
+        ->Unit(benchmark::kMillisecond);
     TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.print_table(rows, paths);

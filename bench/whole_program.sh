@@ -1,39 +1,35 @@
 #!/bin/sh
-# The whole program on random values beside `sort -n` on the same values, one
-# per line, with hyperfine; and the Windows build under Wine, where it is built.
-#   bench/whole_program.sh [RELEASE_DIR] [WINDOWS_DIR]
+# The whole program on random values, read from a file, beside `sort -n` on
+# the same values one per line, with hyperfine: one comparison per count, so
+# that each summary sets like beside like. Writes whole_program.csv (count,
+# then each command's mean and standard deviation in seconds) to OUT_DIR.
+#   bench/whole_program.sh [RELEASE_DIR] [OUT_DIR] [COUNTS...]
 set -eu
 release=${1:-build/release}
-windows=${2:-build/windows}
+out_dir=$(realpath "${2:-build/whole_program}")
+shift 2 2>/dev/null || shift $#
+counts=${*:-1000 10000 30000 100000}
 sorter=$(realpath "$release/sorter")
-exe=$(realpath "$windows/sorter.exe" 2>/dev/null || true)
+mkdir -p "$out_dir"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+export LC_ALL=C
 
-for n in 1000 10000 30000; do
+echo "count,sorter_mean,sorter_stddev,sort_n_mean,sort_n_stddev" >"$out_dir/whole_program.csv"
+for n in $counts; do
     awk -v n="$n" 'BEGIN {
         srand(n)
         for (k = 0; k < n; k++) print int(rand() * 4294967296) - 2147483648
-    }' >"$data/lines$n.txt"
-    { echo "$n"; cat "$data/lines$n.txt"; } >"$data/in$n.txt"
+    }' >"$data/lines.txt"
+    { echo "$n"; cat "$data/lines.txt"; } >"$data/in.txt"
+    # The pause reads its key from the input's end at once.
+    (cd "$data" && hyperfine --warmup 2 --min-runs 10 --export-json "$out_dir/$n.json" \
+        --command-name "sorter, $n values" "$sorter < in.txt > out.txt" \
+        --command-name "sort -n, $n values" "sort -n lines.txt > out.txt")
+    python3 - "$out_dir/$n.json" "$n" >>"$out_dir/whole_program.csv" <<'PY'
+import json, sys
+results = json.load(open(sys.argv[1]))["results"]
+print(",".join([sys.argv[2]] + [f"{r[k]:.6f}" for r in results for k in ("mean", "stddev")]))
+PY
 done
-
-cd "$data"
-# Output goes to a file: under Wine, /dev/null is a character device, which
-# the C runtime leaves unbuffered.
-hyperfine --warmup 2 --min-runs 10 -L n 1000,10000,30000 \
-    "$sorter < in{n}.txt > out.txt" "sort -n lines{n}.txt > out.txt"
-
-wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
-if [ -x "$wine64" ] && [ -f "$exe" ]; then
-    export WINEPREFIX="$data/wineprefix" WINEDEBUG=-all LC_ALL=C
-    mkdir -p "$WINEPREFIX"
-    "$(dirname "$wine64")/wineserver" -p </dev/null >/dev/null 2>&1
-    "$wine64" wineboot --init </dev/null >/dev/null 2>&1
-    echo 0 >zero.txt
-    hyperfine --warmup 2 --min-runs 10 \
-        "$sorter < in30000.txt > out.txt" \
-        "$wine64 $exe < in30000.txt > out.txt" \
-        "$wine64 $exe < zero.txt > out.txt"
-    "$(dirname "$wine64")/wineserver" -k
-fi
+cat "$out_dir/whole_program.csv"

@@ -1,0 +1,31 @@
+# Packs the Windows build into its zip and checks what the zip holds: the
+# stripped exe with its version resource, the README and the licence, and no
+# DLL; the exe still imports only the system's own.
+set(work ${BUILD_DIR}/zip-check)
+file(REMOVE_RECURSE ${work})
+execute_process(COMMAND ${CPACK} -G ZIP -B ${work}
+                WORKING_DIRECTORY ${BUILD_DIR} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+file(GLOB zip ${work}/sorter-*-win64.zip)
+if(NOT zip)
+    message(FATAL_ERROR "no sorter-<version>-win64.zip in ${work}")
+endif()
+file(ARCHIVE_EXTRACT INPUT ${zip} DESTINATION ${work}/unpacked)
+file(GLOB_RECURSE held RELATIVE ${work}/unpacked ${work}/unpacked/*)
+list(TRANSFORM held REPLACE "^[^/]*/" "")
+list(SORT held)
+if(NOT held STREQUAL "LICENSE;README.md;sorter.exe")
+    message(FATAL_ERROR "the zip holds: ${held}")
+endif()
+file(GLOB_RECURSE exe ${work}/unpacked/*/sorter.exe)
+execute_process(COMMAND ${OBJDUMP} -h -p ${exe} OUTPUT_VARIABLE dump COMMAND_ERROR_IS_FATAL ANY)
+if(dump MATCHES "\\.debug_" OR NOT dump MATCHES "\\.rsrc")
+    message(FATAL_ERROR "the exe is not stripped, or has no version resource")
+endif()
+file(STRINGS ${exe} version_strings ENCODING UTF-16LE REGEX "^[0-9]+\\.[0-9]+\\.[0-9]+$")
+if(NOT version_strings)
+    message(FATAL_ERROR "no version in the exe's resource")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${OBJDUMP} -DEXE=${exe}
+                        -P ${CMAKE_CURRENT_LIST_DIR}/check_imports.cmake COMMAND_ERROR_IS_FATAL ANY)
+message(STATUS "${zip}: ${held}, version ${version_strings}")
+file(REMOVE_RECURSE ${work})
