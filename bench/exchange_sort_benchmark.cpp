@@ -83,8 +83,10 @@ void read_and_write_benchmark(benchmark::State &state) {
     std::FILE *out = std::fopen("/dev/null", "w");
     Values values;
     values.reserve(count);
+    double seconds = 0;
     for (auto _ : state) {
         values.clear();
+        auto start = std::chrono::steady_clock::now();
         int descriptor = open(path.c_str(), O_RDONLY);
         NumberInput input(descriptor);
         for (std::int32_t value = 0; input.extract(value);) {
@@ -92,12 +94,13 @@ void read_and_write_benchmark(benchmark::State &state) {
         }
         close(descriptor);
         benchmark::DoNotOptimize(write_numbers(out, values));
+        std::fflush(out);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     std::fclose(out);
     std::remove(path.c_str());
-    state.counters["ns_per_value"] = benchmark::Counter(
-        static_cast<double>(count) * 1e-9,
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_value"] =
+        seconds * 1e9 / (static_cast<double>(count) * static_cast<double>(state.iterations()));
 }
 
 // Gathers each benchmark's figure, the median where there are repetitions,
@@ -109,8 +112,9 @@ class TableReporter : public benchmark::ConsoleReporter {
         for (const Run &run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             const bool only = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if (median || only) {
-                figures_[run.run_name.function_name] = run.counters.at("ps_per_pair").value;
+            auto figure = run.counters.find("ps_per_pair");
+            if ((median || only) && figure != run.counters.end()) {
+                figures_[run.run_name.function_name] = figure->second.value;
             }
         }
     }

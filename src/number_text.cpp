@@ -29,20 +29,17 @@ bool is_blank(int byte) {
     return byte == ' ' || (byte >= '\t' && byte <= '\r');
 }
 
-bool is_digit(int byte) {
-    return byte >= '0' && byte <= '9';
-}
-
 } // namespace
 
-int NumberInput::peek() {
-    if (next_ == filled_ && !at_end_) {
-        long got = read_some(descriptor_, buffer_, sizeof buffer_);
-        next_ = 0;
-        filled_ = got > 0 ? static_cast<std::size_t>(got) : 0;
-        at_end_ = got <= 0;
+int NumberInput::refill() {
+    if (at_end_) {
+        return -1;
     }
-    return next_ < filled_ ? buffer_[next_] : -1;
+    long got = read_some(descriptor_, buffer_, sizeof buffer_);
+    next_ = 0;
+    filled_ = got > 0 ? static_cast<std::size_t>(got) : 0;
+    at_end_ = got <= 0;
+    return at_end_ ? -1 : buffer_[0];
 }
 
 bool NumberInput::extract(std::int32_t &value) {
@@ -59,29 +56,39 @@ bool NumberInput::extract(std::int32_t &value) {
         failed_ = true;
         return false;
     }
-    bool negative = byte == '-';
-    if (byte == '-' || byte == '+') {
-        ++next_;
-        byte = peek();
+    // Signs come either way at random: no branch on which.
+    const bool negative = byte == '-';
+    const bool signed_number = negative || byte == '+';
+    next_ += signed_number;
+    if (signed_number && next_ == filled_) {
+        refill();
     }
-    const std::uint32_t limit = negative ? 2147483648U : 2147483647U;
-    std::uint32_t magnitude = 0;
+    // The magnitude stops growing once past the limit; the digits after it
+    // are still read, as the library reads them.
+    const std::uint64_t limit = negative ? 2147483648U : 2147483647U;
+    std::uint64_t magnitude = 0;
     bool any_digit = false;
-    bool overflow = false;
-    for (; is_digit(byte); ++next_, byte = peek()) {
-        any_digit = true;
-        auto digit = static_cast<std::uint32_t>(byte - '0');
-        overflow = overflow || magnitude > (limit - digit) / 10;
-        magnitude = magnitude * 10 + digit;
+    for (;;) {
+        for (; next_ < filled_; ++next_) {
+            unsigned digit = buffer_[next_] - unsigned{'0'};
+            if (digit > 9) {
+                break;
+            }
+            any_digit = true;
+            magnitude = magnitude <= limit ? magnitude * 10 + digit : magnitude;
+        }
+        if (next_ < filled_ || refill() < 0) {
+            break;
+        }
     }
     if (!any_digit) {
         value = 0;
         failed_ = true;
-    } else if (overflow) {
+    } else if (magnitude > limit) {
         value = negative ? INT32_MIN : INT32_MAX;
         failed_ = true;
     } else {
-        value = negative ? static_cast<std::int32_t>(0U - magnitude)
+        value = negative ? static_cast<std::int32_t>(0U - static_cast<std::uint32_t>(magnitude))
                          : static_cast<std::int32_t>(magnitude);
     }
     return true;

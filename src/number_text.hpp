@@ -26,7 +26,11 @@ class NumberInput {
     }
 
   private:
-    int peek(); // the next byte, or -1 at the end of the input
+    // The next byte, or -1 at the end of the input.
+    int peek() {
+        return next_ < filled_ ? buffer_[next_] : refill();
+    }
+    int refill();
 
     int descriptor_;
     bool failed_ = false;
