@@ -207,6 +207,12 @@ const std::string &ChildProcess::read_stdout(std::size_t size, std::chrono::mill
     return outcome_.out;
 }
 
+void ChildProcess::write_stdin(std::string_view input, std::chrono::milliseconds timeout) {
+    auto deadline = Clock::now() + timeout;
+    while (!input.empty() && pump(input, deadline)) {
+    }
+}
+
 Outcome ChildProcess::finish(std::string_view input, std::chrono::milliseconds timeout) {
     auto deadline = Clock::now() + timeout;
     bool in_time = true;

@@ -45,6 +45,8 @@ class ChildProcess {
     // Collects standard output until it holds at least `size` bytes, it ends
     // or the time is up; returns what has been collected so far.
     const std::string &read_stdout(std::size_t size, std::chrono::milliseconds timeout);
+    // Hands input over and keeps standard input open.
+    void write_stdin(std::string_view input, std::chrono::milliseconds timeout);
     // Hands the input over, closes standard input and collects everything
     // until the process has ended.
     Outcome finish(std::string_view input, std::chrono::milliseconds timeout);

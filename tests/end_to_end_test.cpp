@@ -119,6 +119,24 @@ TEST_P(EndToEnd, PromptIsOnThePipeBeforeAnyInput) {
     EXPECT_EQ(outcome.exit_status, 0);
 }
 
+// A pipe held open, as a program that talks to it holds it: the answer comes
+// once the last value's line is in, not when the input ends.
+TEST_P(EndToEnd, AnswersAsSoonAsTheLastValueArrives) {
+    Launch launch;
+    launch.command = GetParam().command;
+    std::string before_end;
+    Outcome outcome = with_wine_retry(GetParam(), true, [&] {
+        ChildProcess child(launch);
+        child.write_stdin("3 5\n", run_timeout);
+        child.write_stdin("-5 0\n", run_timeout);
+        before_end = child.read_stdout(prompt.size() + 7, run_timeout);
+        return child.finish("", run_timeout);
+    });
+    EXPECT_EQ(before_end.substr(0, prompt.size() + 7), prompt + "-5 0 5 ");
+    EXPECT_EQ(outcome.out, screen(GetParam(), "-5 0 5 "));
+    EXPECT_EQ(outcome.exit_status, 0);
+}
+
 TEST_P(EndToEnd, ManyValuesComeOutSorted) {
     std::mt19937 random(20261220);
     std::uniform_int_distribution<std::int32_t> any(INT_MIN, INT_MAX);
