@@ -2,7 +2,9 @@
 
 #include "child_process.hpp"
 
+#include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <iostream>
 #include <ostream>
 #include <string>
@@ -101,6 +103,9 @@ inline Outcome with_wine_retry(const Build &build, bool prompt_expected,
     if (!failure.empty()) {
         std::cout << "[  RETRY   ] Wine failed on its own (" << failure << "); running again"
                   << std::endl;
+        std::ofstream(SORTER_WINE_RETRY_LOG, std::ios::app)
+            << testing::UnitTest::GetInstance()->current_test_info()->name() << ": " << failure
+            << "\n";
         outcome = attempt();
     }
     return outcome;

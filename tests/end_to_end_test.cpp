@@ -211,3 +211,32 @@ INSTANTIATE_TEST_SUITE_P(Builds, EndToEnd, ValuesIn(all_builds),
                          [](const auto &info) { return info.param.name; });
 
 } // namespace
+
+namespace {
+
+// Only Wine's own failures are tried again, never the program's.
+TEST(WineRetry, TellsWineFailuresFromTheProgramsOwn) {
+    auto outcome = [](std::string out, std::string err, int status) {
+        Outcome made;
+        made.out = std::move(out);
+        made.err = std::move(err);
+        made.exit_status = status;
+        return made;
+    };
+    const std::string loader =
+        "Inconsistency detected by ld.so: dl-fini.c: 87: _dl_fini: Assertion failed!\n";
+    const std::string shared_data =
+        "err:virtual:virtual_alloc_first_teb wine: failed to map the shared user data: c0000018\n";
+    EXPECT_NE(wine_failure(outcome(prompt + "1 ", loader, 127), true), "");
+    EXPECT_NE(wine_failure(outcome("", shared_data, 1), true), "");
+    EXPECT_NE(wine_failure(outcome(prompt + "3 5 ", shared_data, 0), true), "");
+    EXPECT_NE(wine_failure(outcome("", "", 1), true), "");
+    // The program's own faults: a wrong answer, its own message, a crash.
+    EXPECT_EQ(wine_failure(outcome(prompt + "5 3 ", "", 0), true), "");
+    EXPECT_EQ(wine_failure(outcome(prompt, write_failed + "\r\n", 1), true), "");
+    EXPECT_EQ(wine_failure(outcome(prompt, "", 3), true), "");
+    // With no output to see, an empty one says nothing.
+    EXPECT_EQ(wine_failure(outcome("", write_failed + "\r\n", 1), false), "");
+}
+
+} // namespace

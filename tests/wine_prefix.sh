@@ -1,7 +1,9 @@
 #!/bin/sh
 # wine_prefix.sh start WINESERVER PREFIX WINE...
 # wine_prefix.sh stop WINESERVER PREFIX
-# Sets up the tests' own Wine prefix with a server that outlives every case.
+# Sets up the tests' own Wine prefix with a server that outlives every case,
+# and starts PREFIX.retries afresh, where the cases note each run they tried
+# again; stopping prints it.
 set -eu
 action=$1
 wineserver=$2
@@ -11,6 +13,7 @@ shift 3
 case $action in
 start)
     mkdir -p "$WINEPREFIX"
+    : >"$WINEPREFIX.retries"
     # A server left over from an earlier run that was stopped half-way.
     "$wineserver" -k </dev/null >/dev/null 2>&1 || true
     "$wineserver" -w </dev/null >/dev/null 2>&1 || true
@@ -24,5 +27,7 @@ start)
     ;;
 stop)
     "$wineserver" -k </dev/null >/dev/null 2>&1 || true
+    echo "Runs that Wine failed on its own and were tried again: $(wc -l <"$WINEPREFIX.retries" 2>/dev/null || echo 0)"
+    cat "$WINEPREFIX.retries" 2>/dev/null || true
     ;;
 esac
