@@ -1,7 +1,9 @@
 #include "number_text.hpp"
 
+#include <bit>
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 
 #ifdef _WIN32
 #include <io.h>
@@ -28,6 +30,42 @@ long read_some(int descriptor, unsigned char *into, std::size_t size) {
 bool is_blank(int byte) {
     return byte == ' ' || (byte >= '\t' && byte <= '\r');
 }
+
+// Eight bytes at a time, as one 64-bit word whose lowest byte comes first.
+std::uint64_t eight_bytes(const unsigned char *from) {
+    std::uint64_t word;
+    std::memcpy(&word, from, sizeof word);
+    return std::endian::native == std::endian::little ? word : __builtin_bswap64(word);
+}
+
+constexpr std::uint64_t every_byte(std::uint8_t byte) {
+    return 0x0101010101010101ULL * byte;
+}
+
+// How many of the eight bytes, from the first, are decimal digits.
+int leading_digits(const unsigned char *from) {
+    const std::uint64_t offset = eight_bytes(from) ^ every_byte('0'); // digits become 0 to 9
+    // A byte's top bit: set when it is 10 or more; the mask keeps the sum in its byte.
+    const std::uint64_t not_digits =
+        (((offset & every_byte(0x7F)) + every_byte(0x76)) | offset) & every_byte(0x80);
+    return not_digits == 0 ? 8 : std::countr_zero(not_digits) / 8;
+}
+
+// The number that the first `count` bytes, all digits, spell: the digits
+// moved to the word's top end, as if after leading zeros, then combined in
+// pairs, fours and eights.
+std::uint64_t value_of_digits(const unsigned char *from, int count) {
+    if (count == 0) {
+        return 0;
+    }
+    std::uint64_t word = (eight_bytes(from) & every_byte(0x0F)) << (8 * (8 - count));
+    word = (word * 10 + (word >> 8)) & 0x00FF00FF00FF00FFULL;
+    word = (word * 100 + (word >> 16)) & 0x0000FFFF0000FFFFULL;
+    return (word * 10000 + (word >> 32)) & 0xFFFFFFFFULL;
+}
+
+constexpr std::uint64_t powers_of_ten[] = {1,      10,      100,      1000,     10000,
+                                           100000, 1000000, 10000000, 100000000};
 
 } // namespace
 
@@ -69,15 +107,28 @@ bool NumberInput::extract(std::int32_t &value) {
     std::uint64_t magnitude = 0;
     bool any_digit = false;
     for (;;) {
-        for (; next_ < filled_; ++next_) {
-            unsigned digit = buffer_[next_] - unsigned{'0'};
+        // On locals, which the compiler keeps in registers.
+        std::size_t at = next_;
+        const std::size_t start = at;
+        while (filled_ - at >= 8) {
+            const int digits = leading_digits(buffer_ + at);
+            magnitude = magnitude * powers_of_ten[digits] + value_of_digits(buffer_ + at, digits);
+            magnitude = magnitude > limit ? limit + 1 : magnitude;
+            at += static_cast<std::size_t>(digits);
+            if (digits < 8) {
+                break;
+            }
+        }
+        for (; at < filled_; ++at) {
+            unsigned digit = buffer_[at] - unsigned{'0'};
             if (digit > 9) {
                 break;
             }
-            any_digit = true;
             magnitude = magnitude <= limit ? magnitude * 10 + digit : magnitude;
         }
-        if (next_ < filled_ || refill() < 0) {
+        any_digit = any_digit || at != start;
+        next_ = at;
+        if (at < filled_ || refill() < 0) {
             break;
         }
     }
