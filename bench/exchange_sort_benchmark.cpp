@@ -121,6 +121,9 @@ class TableReporter : public benchmark::ConsoleReporter {
 
     void print_table(const std::vector<std::tuple<std::int32_t, std::string, std::string>> &rows,
                      const std::vector<std::string> &paths) {
+        if (figures_.empty()) {
+            return;
+        }
         std::printf("\nns per pair (median); the plain loop's time over each path's in ()\n");
         std::printf("%7s  %-12s", "n", "shape");
         for (const std::string &path : paths) {
