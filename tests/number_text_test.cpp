@@ -19,6 +19,7 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <process.h>
 #else
 #include <unistd.h>
 #endif
@@ -55,8 +56,10 @@ class TemporaryFile {
   public:
     explicit TemporaryFile(const std::string &bytes) {
         static int made = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("sorter-numbers-" + std::to_string(made++) + ".txt");
+        // Tests run in parallel processes: each names its files by its own id.
+        path_ =
+            std::filesystem::temp_directory_path() /
+            ("sorter-numbers-" + std::to_string(getpid()) + "-" + std::to_string(made++) + ".txt");
         std::ofstream(path_, std::ios::binary) << bytes;
     }
     TemporaryFile(const TemporaryFile &) = delete;
