@@ -42,12 +42,10 @@ struct Avx2 {
     }
 };
 
-constexpr int registers = avx2_sweep_width / Avx2::lanes;
-
 } // namespace
 
 void avx2_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Avx2, registers>(values, count, first);
+    wavefront_sweep<Avx2, avx2_sweep_width>(values, count, first);
 }
 
 #endif

@@ -42,12 +42,10 @@ struct Avx512 {
     }
 };
 
-constexpr int registers = avx512_sweep_width / Avx512::lanes;
-
 } // namespace
 
 void avx512_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Avx512, registers>(values, count, first);
+    wavefront_sweep<Avx512, avx512_sweep_width>(values, count, first);
 }
 
 #endif

@@ -38,12 +38,10 @@ struct Sse41 {
     }
 };
 
-constexpr int registers = sse41_sweep_width / Sse41::lanes;
-
 } // namespace
 
 void sse41_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Sse41, registers>(values, count, first);
+    wavefront_sweep<Sse41, sse41_sweep_width>(values, count, first);
 }
 
 #endif

@@ -1,5 +1,6 @@
 #include "number_text.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <charconv>
@@ -101,7 +102,7 @@ bool NumberInput::extract(std::int32_t &value) {
     if (signed_number && next_ == filled_) {
         refill();
     }
-    // The magnitude stops growing once past the limit; the digits after it
+    // Past the limit the magnitude stays at limit + 1; the digits after it
     // are still read, as the library reads them.
     const std::uint64_t limit = negative ? 2147483648U : 2147483647U;
     std::uint64_t magnitude = 0;
@@ -112,8 +113,9 @@ bool NumberInput::extract(std::int32_t &value) {
         const std::size_t start = at;
         while (filled_ - at >= 8) {
             const int digits = leading_digits(buffer_ + at);
-            magnitude = magnitude * powers_of_ten[digits] + value_of_digits(buffer_ + at, digits);
-            magnitude = magnitude > limit ? limit + 1 : magnitude;
+            magnitude =
+                std::min(magnitude * powers_of_ten[digits] + value_of_digits(buffer_ + at, digits),
+                         limit + 1);
             at += static_cast<std::size_t>(digits);
             if (digits < 8) {
                 break;
@@ -124,7 +126,7 @@ bool NumberInput::extract(std::int32_t &value) {
             if (digit > 9) {
                 break;
             }
-            magnitude = magnitude <= limit ? magnitude * 10 + digit : magnitude;
+            magnitude = std::min(magnitude * 10 + digit, limit + 1);
         }
         any_digit = any_digit || at != start;
         next_ = at;

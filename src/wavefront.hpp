@@ -33,8 +33,9 @@
 
 namespace {
 
-template <class V, int registers> struct Wavefront {
-    static constexpr std::int32_t width = registers * V::lanes;
+template <class V, std::int32_t width> struct Wavefront {
+    static_assert(width % V::lanes == 0, "a sweep fills whole registers");
+    static constexpr int registers = width / V::lanes;
     using Register = typename V::Register;
 
     Register front[registers];
@@ -72,10 +73,9 @@ template <class V, int registers> struct Wavefront {
     }
 };
 
-template <class V, int registers>
+template <class V, std::int32_t width>
 void wavefront_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
-    Wavefront<V, registers> chain;
-    constexpr std::ptrdiff_t width = chain.width;
+    Wavefront<V, width> chain;
     std::int32_t *stream = values + first;
     const std::ptrdiff_t length = count - first;
     // What leaves the chain at step t belongs at stream[t - (width - 1)].

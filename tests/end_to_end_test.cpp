@@ -210,10 +210,6 @@ TEST_P(EndToEnd, ArgumentsChangeNothing) {
 INSTANTIATE_TEST_SUITE_P(Builds, EndToEnd, ValuesIn(all_builds),
                          [](const auto &info) { return info.param.name; });
 
-} // namespace
-
-namespace {
-
 // Only Wine's own failures are tried again, never the program's.
 TEST(WineRetry, TellsWineFailuresFromTheProgramsOwn) {
     auto outcome = [](std::string out, std::string err, int status) {

@@ -194,9 +194,25 @@ const Ending endings[] = {
     {"Quit", "", SIGQUIT, SIGQUIT},
 };
 
+// Types the ending's keys, or sends its signal, to the waiting pause.
+void deliver(TerminalSession &session, const Ending &ending) {
+    if (!ending.keys.empty()) {
+        session.type(ending.keys);
+    }
+    if (ending.signal != 0) {
+        kill(session.pid(), ending.signal);
+    }
+}
+
 const std::vector<Build> native_builds = {native_build(), native_sanitized_build()};
 
-class TerminalPause : public testing::TestWithParam<std::tuple<Build, Ending>> {};
+using BuildAndEnding = std::tuple<Build, Ending>;
+
+std::string build_and_ending_name(const testing::TestParamInfo<BuildAndEnding> &info) {
+    return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name;
+}
+
+class TerminalPause : public testing::TestWithParam<BuildAndEnding> {};
 
 TEST_P(TerminalPause, WaitsForTheKeyAndRestoresTheTerminal) {
     const auto &[build, ending] = GetParam();
@@ -212,12 +228,7 @@ TEST_P(TerminalPause, WaitsForTheKeyAndRestoresTheTerminal) {
     termios waiting = session.settings();
     EXPECT_EQ(waiting.c_lflag & (ECHO | ICANON), 0U);
 
-    if (!ending.keys.empty()) {
-        session.type(ending.keys);
-    }
-    if (ending.signal != 0) {
-        kill(session.pid(), ending.signal);
-    }
+    deliver(session, ending);
     int status = session.wait_for_end();
 
     if (ending.ended_by == 0) {
@@ -233,12 +244,9 @@ TEST_P(TerminalPause, WaitsForTheKeyAndRestoresTheTerminal) {
 INSTANTIATE_TEST_SUITE_P(Builds, TerminalPause,
                          testing::Combine(testing::ValuesIn(native_builds),
                                           testing::ValuesIn(endings)),
-                         [](const auto &info) {
-                             return std::get<0>(info.param).name + "_" +
-                                    std::get<1>(info.param).name;
-                         });
+                         build_and_ending_name);
 
-class TerminalStop : public testing::TestWithParam<std::tuple<Build, Ending>> {};
+class TerminalStop : public testing::TestWithParam<BuildAndEnding> {};
 
 // Stopped while it waits, the pause gives the terminal back as it found it;
 // continued, it takes up the wait again.
@@ -251,12 +259,7 @@ TEST_P(TerminalStop, RestoresTheTerminalWhileStoppedAndWaitsOnceContinued) {
     ASSERT_TRUE(session.wait_for("6 " + native_pause_message));
     std::this_thread::sleep_for(300ms);
 
-    if (!stop.keys.empty()) {
-        session.type(stop.keys);
-    }
-    if (stop.signal != 0) {
-        kill(session.pid(), stop.signal);
-    }
+    deliver(session, stop);
     ASSERT_TRUE(session.becomes_stopped(true)) << "the pause was not stopped";
     EXPECT_TRUE(same_settings(session.settings(), before)) << "stopped with the terminal changed";
 
@@ -281,10 +284,7 @@ const Ending stops[] = {
 INSTANTIATE_TEST_SUITE_P(Builds, TerminalStop,
                          testing::Combine(testing::ValuesIn(native_builds),
                                           testing::ValuesIn(stops)),
-                         [](const auto &info) {
-                             return std::get<0>(info.param).name + "_" +
-                                    std::get<1>(info.param).name;
-                         });
+                         build_and_ending_name);
 
 class TerminalTypeAhead : public testing::TestWithParam<Build> {};
 
