@@ -107,47 +107,64 @@ void read_and_write_benchmark(benchmark::State &state) {
 // for the table at the end.
 class TableReporter : public benchmark::ConsoleReporter {
   public:
+    // Colour only on a terminal: a reporter of one's own takes no notice of
+    // --benchmark_color, so a file would fill with escape codes.
+    TableReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run> &runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             const bool only = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            auto figure = run.counters.find("ps_per_pair");
-            if ((median || only) && figure != run.counters.end()) {
-                figures_[run.run_name.function_name] = figure->second.value;
+            for (const char *counter : {"ps_per_pair", "ns_per_value"}) {
+                auto figure = run.counters.find(counter);
+                if ((median || only) && figure != run.counters.end()) {
+                    figures_[run.run_name.function_name] = figure->second.value;
+                }
             }
         }
     }
 
     void print_table(const std::vector<std::tuple<std::int32_t, std::string, std::string>> &rows,
-                     const std::vector<std::string> &paths) {
-        if (figures_.empty()) {
-            return;
-        }
-        std::printf("\nns per pair (median); the plain loop's time over each path's in ()\n");
-        std::printf("%7s  %-12s", "n", "shape");
-        for (const std::string &path : paths) {
-            std::printf("  %16s", path.c_str());
-        }
-        std::printf("\n");
+                     const std::vector<std::string> &paths) const {
+        bool header_printed = false;
         for (const auto &[count, shape, prefix] : rows) {
-            if (figures_.count(prefix + "plain") == 0) {
+            auto figure = [&](const std::string &path) {
+                auto found = figures_.find(prefix + path);
+                return found == figures_.end() ? 0.0 : found->second;
+            };
+            const bool any = std::any_of(paths.begin(), paths.end(),
+                                         [&](const std::string &path) { return figure(path) > 0; });
+            if (!any) {
                 continue;
             }
+            if (!header_printed) {
+                std::printf(
+                    "\nns per pair (median); the plain loop's time over each path's in ()\n");
+                std::printf("%7s  %-12s", "n", "shape");
+                for (const std::string &path : paths) {
+                    std::printf("  %16s", path.c_str());
+                }
+                std::printf("\n");
+                header_printed = true;
+            }
             std::printf("%7d  %-12s", count, shape.c_str());
-            auto plain = figures_.find(prefix + "plain");
+            const double plain = figure("plain");
             for (const std::string &path : paths) {
-                auto found = figures_.find(prefix + path);
-                if (found == figures_.end()) {
+                const double ps = figure(path);
+                if (ps == 0) {
                     std::printf("  %16s", "-");
-                } else if (plain == figures_.end()) {
-                    std::printf("  %9.4f        ", found->second / 1000);
+                } else if (plain == 0) {
+                    std::printf("  %9.4f        ", ps / 1000);
                 } else {
-                    std::printf("  %9.4f (%4.1fx)", found->second / 1000,
-                                plain->second / found->second);
+                    std::printf("  %9.4f (%4.1fx)", ps / 1000, plain / ps);
                 }
             }
             std::printf("\n");
+        }
+        auto reading = figures_.find("read_and_write/1000000");
+        if (reading != figures_.end()) {
+            std::printf("\nread_and_write: %.1f ns per value (median)\n", reading->second);
         }
     }
 

@@ -1,16 +1,21 @@
 #!/bin/sh
 # The whole program on random values, read from a file, beside `sort -n` on
 # the same values one per line, with hyperfine: one comparison per count, so
-# that each summary sets like beside like. Writes whole_program.csv (count,
-# then each command's mean and standard deviation in seconds) to OUT_DIR.
-#   bench/whole_program.sh [RELEASE_DIR] [OUT_DIR] [COUNTS...]
+# that each summary sets like beside like. Both run pinned to one core (CPU,
+# by default the last one). Writes whole_program.csv (count, then each
+# command's mean and standard deviation in seconds) to OUT_DIR.
+#   bench/whole_program.sh [RELEASE_DIR [OUT_DIR [COUNTS...]]]
+# Needs hyperfine, python3 and taskset (apt-get install hyperfine python3
+# util-linux), and a release build (cmake --workflow --preset release).
 set -eu
 release=${1:-build/release}
-out_dir=$(realpath "${2:-build/whole_program}")
-shift 2 2>/dev/null || shift $#
-counts=${*:-1000 10000 30000 100000}
+out_dir=${2:-build/whole_program}
+if [ $# -ge 2 ]; then shift 2; else shift $#; fi
+counts=${*:-1000 2000 5000 10000 20000 30000 50000 100000}
+cpu=${CPU:-$(($(nproc) - 1))}
 sorter=$(realpath "$release/sorter")
 mkdir -p "$out_dir"
+out_dir=$(realpath "$out_dir")
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 export LC_ALL=C
@@ -23,7 +28,8 @@ for n in $counts; do
     }' >"$data/lines.txt"
     { echo "$n"; cat "$data/lines.txt"; } >"$data/in.txt"
     # The pause reads its key from the input's end at once.
-    (cd "$data" && hyperfine --warmup 2 --min-runs 10 --export-json "$out_dir/$n.json" \
+    (cd "$data" && taskset -c "$cpu" hyperfine --warmup 2 --min-runs 10 \
+        --export-json "$out_dir/$n.json" \
         --command-name "sorter, $n values" "$sorter < in.txt > out.txt" \
         --command-name "sort -n, $n values" "sort -n lines.txt > out.txt")
     python3 - "$out_dir/$n.json" "$n" >>"$out_dir/whole_program.csv" <<'PY'

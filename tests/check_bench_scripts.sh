@@ -1,0 +1,40 @@
+#!/bin/sh
+# check_bench_scripts.sh SOURCE_DIR SORTER
+# Runs the whole-program benchmark and its plot as the README shows them, with
+# no arguments, from a checkout-like folder. hyperfine is replaced by a stand-in
+# that runs each command once and reports made-up times, so that the run takes
+# seconds; the plot runs only where gnuplot is installed.
+set -eu
+source_dir=$1
+sorter=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/build/release" "$work/stubs"
+ln -s "$sorter" "$work/build/release/sorter"
+cat >"$work/stubs/hyperfine" <<'STUB'
+#!/bin/sh
+set -eu
+json=
+while [ $# -gt 0 ]; do
+    case $1 in
+    --export-json) json=$2; shift 2 ;;
+    --command-name) shift 2; sh -c "$1" || { echo "failed: $1" >&2; exit 1; }; shift ;;
+    --warmup | --min-runs) shift 2 ;;
+    *) shift ;;
+    esac
+done
+printf '{"results": [{"mean": 0.002, "stddev": 0.0001}, {"mean": 0.001, "stddev": 0.0001}]}\n' >"$json"
+STUB
+chmod +x "$work/stubs/hyperfine"
+cd "$work"
+PATH="$work/stubs:$PATH" sh "$source_dir/bench/whole_program.sh" >/dev/null
+rows=$(wc -l <build/whole_program/whole_program.csv)
+[ "$rows" -eq 9 ] || { echo "whole_program.csv has $rows lines, not 9" >&2; exit 1; }
+grep -q '^100000,0.002000,0.000100,0.001000,0.000100$' build/whole_program/whole_program.csv
+if command -v gnuplot >/dev/null 2>&1; then
+    sh "$source_dir/bench/plot_whole_program.sh" >/dev/null
+    grep -q '<svg' build/whole_program/whole_program.svg
+else
+    echo "plot not drawn: gnuplot is not installed (apt-get install gnuplot-nox)"
+fi
+echo "both scripts ran with no arguments"

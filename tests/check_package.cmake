@@ -1,0 +1,21 @@
+# Packs BUILD_DIR as a .deb twice: as it is, which must give a package with
+# dependencies, and without working them out, which CPack must refuse.
+set(work ${BUILD_DIR}/deb-check)
+file(REMOVE_RECURSE ${work})
+execute_process(COMMAND ${CPACK} -G DEB -B ${work}/with
+                WORKING_DIRECTORY ${BUILD_DIR} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+file(GLOB deb ${work}/with/*.deb)
+execute_process(COMMAND dpkg-deb --field ${deb} Depends
+                OUTPUT_VARIABLE depends OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+if(NOT depends MATCHES "^libc6 ")
+    message(FATAL_ERROR "${deb} depends on \"${depends}\"")
+endif()
+execute_process(COMMAND ${CPACK} -G DEB -B ${work}/without -D CPACK_DEBIAN_PACKAGE_SHLIBDEPS=OFF
+                WORKING_DIRECTORY ${BUILD_DIR} RESULT_VARIABLE status
+                OUTPUT_VARIABLE out ERROR_VARIABLE out)
+file(GLOB left ${work}/without/*.deb)
+if(status EQUAL 0 OR left OR NOT out MATCHES "has no Depends")
+    message(FATAL_ERROR "a package without dependencies was made (status ${status}): ${out}")
+endif()
+message(STATUS "${deb} depends on ${depends}; one without was refused")
+file(REMOVE_RECURSE ${work})
