@@ -180,7 +180,7 @@ int main(int argc, char **argv) {
     std::vector<std::string> paths;
     const ExchangePath &best = chosen_exchange_path();
     for (const ExchangePath &path : exchange_paths()) {
-        if (path.runs_here()) {
+        if (path.runs_on(this_processor())) {
             paths.emplace_back(path.name);
         }
     }
@@ -192,7 +192,7 @@ int main(int argc, char **argv) {
             for (const ExchangePath &path : exchange_paths()) {
                 // At 100,000 values, the best path alone beside the plain loop.
                 bool wanted = count < 100000 || &path == &best || &path == &exchange_paths().back();
-                if (path.runs_here() && wanted) {
+                if (path.runs_on(this_processor()) && wanted) {
                     benchmark::RegisterBenchmark((prefix + path.name).c_str(),
                                                  [input, &path](benchmark::State &state) {
                                                      sort_benchmark(state, &path, *input);

@@ -19,50 +19,32 @@ void plain_pass(std::int32_t *values, std::int32_t count, std::int32_t first) {
     }
 }
 
-bool anywhere() {
+bool anywhere(const ProcessorReport &) {
     return true;
 }
 
 #if SORTER_X86_SWEEPS
 
-struct Cpuid {
-    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
-};
-
-Cpuid cpuid(unsigned leaf) {
-    Cpuid r;
-    if (__get_cpuid_count(leaf, 0, &r.eax, &r.ebx, &r.ecx, &r.edx) == 0) {
-        return {};
-    }
-    return r;
+// The system saves and restores these register states (XCR0 bits) when it
+// switches tasks; without that the registers are not to be used.
+bool system_keeps(const ProcessorReport &report, std::uint64_t states) {
+    return (report.leaf1_ecx & bit_OSXSAVE) != 0 && (report.xcr0 & states) == states;
 }
 
-// Whether the system saves and restores these register states (XCR0 bits)
-// when it switches tasks; without that the registers are not to be used.
-bool system_keeps(unsigned long long states) {
-    if ((cpuid(1).ecx & bit_OSXSAVE) == 0) {
-        return false;
-    }
-    unsigned low = 0;
-    unsigned high = 0;
-    __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
-    return ((static_cast<unsigned long long>(high) << 32 | low) & states) == states;
+constexpr std::uint64_t sse_and_avx_states = 0x06;
+constexpr std::uint64_t avx512_states = 0xE6; // and the mask and upper registers
+
+bool runs_avx512(const ProcessorReport &report) {
+    return (report.leaf7_ebx & bit_AVX512F) != 0 && system_keeps(report, avx512_states);
 }
 
-constexpr unsigned long long sse_and_avx_states = 0x06;
-constexpr unsigned long long avx512_states = 0xE6; // and the mask and upper registers
-
-bool runs_avx512() {
-    return (cpuid(7).ebx & bit_AVX512F) != 0 && system_keeps(avx512_states);
+bool runs_avx2(const ProcessorReport &report) {
+    return (report.leaf1_ecx & bit_AVX) != 0 && (report.leaf7_ebx & bit_AVX2) != 0 &&
+           system_keeps(report, sse_and_avx_states);
 }
 
-bool runs_avx2() {
-    return (cpuid(1).ecx & bit_AVX) != 0 && (cpuid(7).ebx & bit_AVX2) != 0 &&
-           system_keeps(sse_and_avx_states);
-}
-
-bool runs_sse41() {
-    return (cpuid(1).ecx & bit_SSE4_1) != 0;
+bool runs_sse41(const ProcessorReport &report) {
+    return (report.leaf1_ecx & bit_SSE4_1) != 0;
 }
 
 #endif
@@ -76,23 +58,44 @@ const ExchangePath paths[] = {
     {"plain", 1, plain_pass, anywhere},
 };
 
-const ExchangePath &first_path_that_runs_here() {
+} // namespace
+
+ProcessorReport this_processor() {
+    ProcessorReport report;
+#if SORTER_X86_SWEEPS
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    if (__get_cpuid_count(1, 0, &eax, &ebx, &ecx, &edx) != 0) {
+        report.leaf1_ecx = ecx;
+    }
+    if (__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) != 0) {
+        report.leaf7_ebx = ebx;
+    }
+    // XGETBV faults unless the system has switched it on.
+    if ((report.leaf1_ecx & bit_OSXSAVE) != 0) {
+        unsigned low = 0;
+        unsigned high = 0;
+        __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+        report.xcr0 = static_cast<std::uint64_t>(high) << 32 | low;
+    }
+#endif
+    return report;
+}
+
+std::span<const ExchangePath> exchange_paths() {
+    return paths;
+}
+
+const ExchangePath &path_for(const ProcessorReport &report) {
     for (const ExchangePath &path : paths) {
-        if (path.runs_here()) {
+        if (path.runs_on(report)) {
             return path;
         }
     }
     return paths[std::size(paths) - 1];
 }
 
-} // namespace
-
-std::span<const ExchangePath> exchange_paths() {
-    return paths;
-}
-
 const ExchangePath &chosen_exchange_path() {
-    static const ExchangePath &chosen = first_path_that_runs_here();
+    static const ExchangePath &chosen = path_for(this_processor());
     return chosen;
 }
 

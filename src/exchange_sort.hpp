@@ -13,18 +13,33 @@ void exchange_sort(std::int32_t *values, std::int32_t count);
 // leave it; count - first is at least the width.
 using ExchangeSweep = void (*)(std::int32_t *values, std::int32_t count, std::int32_t first);
 
+// What the processor says of itself (CPUID leaf 1's ECX, leaf 7's EBX) and
+// which register states its system saves on a task switch (XCR0, 0 where the
+// system gives no way to ask). All 0 on other processors.
+struct ProcessorReport {
+    std::uint32_t leaf1_ecx = 0;
+    std::uint32_t leaf7_ebx = 0;
+    std::uint64_t xcr0 = 0;
+};
+
+// What the processor running this reports.
+ProcessorReport this_processor();
+
 struct ExchangePath {
     const char *name;
     std::int32_t width; // passes per sweep
     ExchangeSweep sweep;
-    bool (*runs_here)(); // whether this processor and its system have the registers
+    bool (*runs_on)(const ProcessorReport &); // the processor has the registers, its system keeps them
 };
 
 // Every path this build has, fastest first; the last is the plain loop, one
 // pass a sweep, which runs anywhere.
 std::span<const ExchangePath> exchange_paths();
 
-// The path `exchange_sort` takes: the first of them that runs here.
+// The first of them that runs on a processor reporting `report`.
+const ExchangePath &path_for(const ProcessorReport &report);
+
+// The path `exchange_sort` takes: the one for this processor, chosen once.
 const ExchangePath &chosen_exchange_path();
 
 // The sort in sweeps of the path's width; the passes left over, fewer than a

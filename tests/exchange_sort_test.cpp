@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#endif
+
 // The sort's functions report each entry here (its tests' build is compiled
 // to do so): the entries into the sweeps being watched are counted.
 namespace {
@@ -119,13 +123,47 @@ TEST(ExchangeSort, SortsOnlyTheFirstCountValues) {
 TEST(ExchangeSort, TakesTheFirstPathThatRunsHere) {
     const ExchangePath &chosen = chosen_exchange_path();
     for (const ExchangePath &path : exchange_paths()) {
-        if (path.runs_here()) {
+        if (path.runs_on(this_processor())) {
             EXPECT_STREQ(chosen.name, path.name);
             break;
         }
     }
     std::cout << "exchange_sort takes the " << chosen.name << " path\n";
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+// The choice made from what a processor reports, for processors and systems
+// that are not this one: a register set that the system does not save on a
+// task switch is never chosen, whatever the processor has.
+TEST(PathFor, TakesOnlyRegistersThatTheProcessorHasAndTheSystemKeeps) {
+    constexpr std::uint32_t sse41 = bit_SSE4_1, osxsave = bit_OSXSAVE, avx = bit_AVX;
+    constexpr std::uint32_t avx2 = bit_AVX2, avx512f = bit_AVX512F;
+    constexpr std::uint64_t sse_ymm = 0x07, all = 0xE7;
+    struct Row {
+        const char *what;
+        ProcessorReport report;
+        const char *path;
+    };
+    const Row rows[] = {
+        {"everything, all saved", {sse41 | osxsave | avx, avx2 | avx512f, all}, "avx512"},
+        {"AVX-512 without its states", {sse41 | osxsave | avx, avx2 | avx512f, sse_ymm}, "avx2"},
+        {"AVX-512 without the upper zmm", {sse41 | osxsave | avx, avx2 | avx512f, 0x67}, "avx2"},
+        {"AVX-512 without the opmask", {sse41 | osxsave | avx, avx2 | avx512f, 0xC7}, "avx2"},
+        {"AVX-512 without XGETBV", {sse41 | avx, avx2 | avx512f, all}, "sse4.1"},
+        {"AVX2, all saved", {sse41 | osxsave | avx, avx2, sse_ymm}, "avx2"},
+        {"AVX2 without the YMM state", {sse41 | osxsave | avx, avx2, 0x03}, "sse4.1"},
+        {"AVX2 without the SSE state", {sse41 | osxsave | avx, avx2, 0x05}, "sse4.1"},
+        {"AVX2 without AVX", {sse41 | osxsave, avx2, sse_ymm}, "sse4.1"},
+        {"AVX without AVX2", {sse41 | osxsave | avx, 0, sse_ymm}, "sse4.1"},
+        {"SSE4.1 alone", {sse41, 0, 0}, "sse4.1"},
+        {"no SSE4.1", {osxsave, 0, sse_ymm}, "plain"},
+        {"nothing", {0, 0, 0}, "plain"},
+    };
+    for (const Row &row : rows) {
+        EXPECT_STREQ(path_for(row.report).name, row.path) << row.what;
+    }
+}
+#endif
 
 // Counts how often `exchange_sort` enters each path's sweep.
 std::vector<int> sweeps_entered(Values values) {
@@ -164,7 +202,7 @@ std::string path_name(const testing::TestParamInfo<ExchangePath> &info) {
 class PathTest : public testing::TestWithParam<ExchangePath> {
   protected:
     void SetUp() override {
-        if (!GetParam().runs_here()) {
+        if (!GetParam().runs_on(this_processor())) {
             GTEST_SKIP() << "this processor lacks " << GetParam().name;
         }
     }
