@@ -184,6 +184,36 @@ TEST(NumberInput, ReadsAcrossTheEndsOfItsBuffer) {
     }
 }
 
+// Numbers too long for 32 bits whose digits run over the end of one read:
+// the magnitude must stay clamped while the rest of them come in.
+TEST(NumberInput, ClampsNumbersThatRunAcrossTheEndOfItsBuffer) {
+    for (std::string_view number : {"387381625547900583978", "-99999999999999999999999",
+                                    "00000000000000000002147483648", "18446744073709551617"}) {
+        for (std::size_t start = 4096 - number.size() - 1; start <= 4097; ++start) {
+            std::string text = "2";
+            text.append(start - 1, ' ').append(number).append(" 5\n");
+            ASSERT_EQ(extracted_by_number_input(text), extracted_by_library(text))
+                << number << " from byte " << start;
+        }
+    }
+}
+
+// Every byte right after a run of digits, at every place in an eight-byte
+// word: only 0 to 9 may carry the number on. Ctrl-Z is left out, as above.
+TEST(NumberInput, EndsDigitsAtEveryOtherByte) {
+    for (int digits = 1; digits <= 9; ++digits) {
+        for (int byte = 0; byte <= 0xFF; ++byte) {
+            if (byte == 0x1A) {
+                continue;
+            }
+            std::string text = std::string("123456789").substr(0, digits) +
+                               static_cast<char>(byte) + "00000000 7 12345678";
+            ASSERT_EQ(extracted_by_number_input(text), extracted_by_library(text))
+                << digits << " digits, then byte " << byte;
+        }
+    }
+}
+
 TEST(NumberInput, NothingToReadEndsAtOnce) {
     EXPECT_EQ(extracted_by_number_input(""), (std::vector<Extraction>{{untouched, true, true}}));
     NumberInput closed(-1);
@@ -220,6 +250,26 @@ TEST(WriteNumbers, WritesAsTheLibraryDoes) {
     }
 }
 
+// Values of every width and sign land at every place before the end of the
+// writer's buffer, so that each must fit in the room left there.
+TEST(WriteNumbers, FitsEveryValueAtTheEndOfItsBuffer) {
+    const std::vector<std::int32_t> landing = {INT_MIN,    INT_MAX,   -1000000000, 1000000000,
+                                               -123456789, 12345678,  -1234567,    123456,
+                                               -12345,     1234,      -123,        12,
+                                               -1,         0,         INT_MIN,     -7};
+    for (std::size_t before = 4096 - 40; before <= 4096; ++before) {
+        // "1 " and "10 " make up any length from 2 bytes on.
+        std::vector<std::int32_t> values(before / 2 - before % 2, 1);
+        values.insert(values.end(), before % 2, 10);
+        values.insert(values.end(), landing.begin(), landing.end());
+        std::ostringstream expected;
+        for (std::int32_t value : values) {
+            expected << value << ' ';
+        }
+        ASSERT_EQ(written_by(values), expected.str()) << before << " bytes before them";
+    }
+}
+
 TEST(WriteNumbers, ReportsOutputThatFails) {
 #ifdef _WIN32
     GTEST_SKIP() << "no device that is always full";
@@ -228,6 +278,12 @@ TEST(WriteNumbers, ReportsOutputThatFails) {
     ASSERT_NE(full, nullptr);
     std::vector<std::int32_t> values(5000, -2147483647);
     EXPECT_FALSE(write_numbers(full, values));
+    std::fclose(full);
+    // A few values, all in the last write, and nothing held back by stdio.
+    full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    std::setvbuf(full, nullptr, _IONBF, 0);
+    EXPECT_FALSE(write_numbers(full, std::vector<std::int32_t>{1, 2, 3}));
     std::fclose(full);
 #endif
 }
