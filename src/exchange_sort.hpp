@@ -29,7 +29,8 @@ struct ExchangePath {
     const char *name;
     std::int32_t width; // passes per sweep
     ExchangeSweep sweep;
-    bool (*runs_on)(const ProcessorReport &); // the processor has the registers, its system keeps them
+    // Whether the processor has the registers and its system keeps them.
+    bool (*runs_on)(const ProcessorReport &);
 };
 
 // Every path this build has, fastest first; the last is the plain loop, one

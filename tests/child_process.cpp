@@ -213,6 +213,21 @@ void ChildProcess::write_stdin(std::string_view input, std::chrono::milliseconds
     }
 }
 
+bool ChildProcess::still_running_after(std::chrono::milliseconds wait) {
+    auto deadline = Clock::now() + wait;
+    std::string_view nothing;
+    while (Clock::now() < deadline) {
+        if (out_ < 0 && err_ < 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        } else {
+            pump(nothing, deadline);
+        }
+    }
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == 0;
+}
+
 Outcome ChildProcess::finish(std::string_view input, std::chrono::milliseconds timeout) {
     auto deadline = Clock::now() + timeout;
     bool in_time = true;

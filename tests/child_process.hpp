@@ -47,6 +47,9 @@ class ChildProcess {
     const std::string &read_stdout(std::size_t size, std::chrono::milliseconds timeout);
     // Hands input over and keeps standard input open.
     void write_stdin(std::string_view input, std::chrono::milliseconds timeout);
+    // Collects output for `wait`, then tells whether the process is still
+    // running; it is not reaped, so `finish` still sees how it ended.
+    bool still_running_after(std::chrono::milliseconds wait);
     // Hands the input over, closes standard input and collects everything
     // until the process has ended.
     Outcome finish(std::string_view input, std::chrono::milliseconds timeout);

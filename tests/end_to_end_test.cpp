@@ -83,9 +83,15 @@ class Table : public TestWithParam<std::tuple<Build, Case>> {
     }
 };
 
+// Storage far beyond what the values need, as for a count read wrongly, fails
+// under this limit.
+constexpr std::uint64_t address_space_limit = 3ULL << 30;
+
 TEST_P(Table, WritesSortedValuesAndExitsZero) {
     const auto &[build, test_case] = GetParam();
-    Outcome outcome = run_build(build, test_case.input);
+    Launch launch;
+    launch.address_space_limit = build.runs_under_address_space_limit ? address_space_limit : 0;
+    Outcome outcome = run_build(build, test_case.input, launch);
     EXPECT_EQ(outcome.out, screen(build, test_case.values));
     EXPECT_EQ(outcome.err, "");
     EXPECT_EQ(outcome.exit_status, 0);
@@ -120,19 +126,25 @@ TEST_P(EndToEnd, PromptIsOnThePipeBeforeAnyInput) {
 }
 
 // A pipe held open, as a program that talks to it holds it: the answer comes
-// once the last value's line is in, not when the input ends.
-TEST_P(EndToEnd, AnswersAsSoonAsTheLastValueArrives) {
+// once the last value's line is in, not when the input ends, and the pause
+// then waits for its key on the same pipe.
+TEST_P(EndToEnd, AnswersAsSoonAsTheLastValueArrivesThenWaitsForTheKey) {
     Launch launch;
     launch.command = GetParam().command;
     std::string before_end;
+    bool paused = false;
+    const std::string pause_message = GetParam().pause_output.substr(0, 10);
     Outcome outcome = with_wine_retry(GetParam(), true, [&] {
         ChildProcess child(launch);
         child.write_stdin("3 5\n", run_timeout);
         child.write_stdin("-5 0\n", run_timeout);
-        before_end = child.read_stdout(prompt.size() + 7, run_timeout);
-        return child.finish("", run_timeout);
+        before_end = child.read_stdout(prompt.size() + 7 + pause_message.size(), run_timeout);
+        paused = child.still_running_after(std::chrono::milliseconds(500));
+        return child.finish("x", run_timeout);
     });
-    EXPECT_EQ(before_end.substr(0, prompt.size() + 7), prompt + "-5 0 5 ");
+    EXPECT_EQ(before_end.substr(0, prompt.size() + 7 + pause_message.size()),
+              prompt + "-5 0 5 " + pause_message);
+    EXPECT_TRUE(paused) << "the pause ended before its key came";
     EXPECT_EQ(outcome.out, screen(GetParam(), "-5 0 5 "));
     EXPECT_EQ(outcome.exit_status, 0);
 }
@@ -172,7 +184,7 @@ TEST_P(EndToEnd, StorageThatCannotBeObtainedFailsTheRun) {
         GTEST_SKIP() << "sanitizer runtimes need more address space than the limit leaves";
     }
     Launch launch;
-    launch.address_space_limit = 3ULL << 30;
+    launch.address_space_limit = address_space_limit;
     // 8 GB of values, far beyond the limit.
     Outcome outcome = run_build(GetParam(), "2000000000 1 2", launch);
     EXPECT_EQ(outcome.out, screen(GetParam(), ""));

@@ -253,10 +253,9 @@ TEST(WriteNumbers, WritesAsTheLibraryDoes) {
 // Values of every width and sign land at every place before the end of the
 // writer's buffer, so that each must fit in the room left there.
 TEST(WriteNumbers, FitsEveryValueAtTheEndOfItsBuffer) {
-    const std::vector<std::int32_t> landing = {INT_MIN,    INT_MAX,   -1000000000, 1000000000,
-                                               -123456789, 12345678,  -1234567,    123456,
-                                               -12345,     1234,      -123,        12,
-                                               -1,         0,         INT_MIN,     -7};
+    const std::vector<std::int32_t> landing = {
+        INT_MIN, INT_MAX, -1000000000, 1000000000, -123456789, 12345678, -1234567, 123456,
+        -12345,  1234,    -123,        12,         -1,         0,        INT_MIN,  -7};
     for (std::size_t before = 4096 - 40; before <= 4096; ++before) {
         // "1 " and "10 " make up any length from 2 bytes on.
         std::vector<std::int32_t> values(before / 2 - before % 2, 1);
