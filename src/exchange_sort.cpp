@@ -11,7 +11,9 @@
 
 namespace {
 
-void plain_pass(std::int32_t *values, std::int32_t count, std::int32_t first) {
+// Called, not inlined, for the passes left over too: one call a pass costs
+// nothing beside the pass, and the tests can see each one.
+[[gnu::noinline]] void plain_pass(std::int32_t *values, std::int32_t count, std::int32_t first) {
     for (std::int32_t j = first + 1; j < count; ++j) {
         if (values[first] > values[j]) {
             std::swap(values[first], values[j]);

@@ -6,10 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
-// Everything below may use these registers; it runs only where they are.
-#pragma GCC target("avx2")
-
 #include <immintrin.h>
+
+SORTER_TARGET_BEGIN("avx2")
 
 #include "wavefront.hpp"
 
@@ -47,5 +46,7 @@ struct Avx2 {
 void avx2_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
     wavefront_sweep<Avx2, avx2_sweep_width>(values, count, first);
 }
+
+SORTER_TARGET_END
 
 #endif

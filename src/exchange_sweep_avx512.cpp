@@ -6,14 +6,16 @@
 #include <cstddef>
 #include <cstdint>
 
-// Everything below may use these registers; it runs only where they are.
-#pragma GCC target("avx512f")
 // GCC 12 takes the unset lanes that its AVX-512 intrinsics start from for
 // uninitialised variables.
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 #include <immintrin.h>
+
+SORTER_TARGET_BEGIN("avx512f")
 
 #include "wavefront.hpp"
 
@@ -47,5 +49,7 @@ struct Avx512 {
 void avx512_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
     wavefront_sweep<Avx512, avx512_sweep_width>(values, count, first);
 }
+
+SORTER_TARGET_END
 
 #endif

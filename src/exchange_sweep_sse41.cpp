@@ -6,10 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
-// Everything below may use these registers; it runs only where they are.
-#pragma GCC target("sse4.1")
-
 #include <immintrin.h>
+
+SORTER_TARGET_BEGIN("sse4.1")
 
 #include "wavefront.hpp"
 
@@ -43,5 +42,7 @@ struct Sse41 {
 void sse41_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
     wavefront_sweep<Sse41, sse41_sweep_width>(values, count, first);
 }
+
+SORTER_TARGET_END
 
 #endif

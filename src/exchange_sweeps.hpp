@@ -20,3 +20,16 @@ void sse41_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
 #else
 #define SORTER_X86_SWEEPS 0
 #endif
+
+// Everything between these two may use the instructions of `isa` (a string,
+// as in a target attribute), and nothing else in the program can: the code
+// is run only where the run-time check has found them.
+#define SORTER_PRAGMA(text) _Pragma(#text)
+#if defined(__clang__)
+#define SORTER_TARGET_BEGIN(isa)                                                                   \
+    SORTER_PRAGMA(clang attribute push(__attribute__((target(isa))), apply_to = function))
+#define SORTER_TARGET_END SORTER_PRAGMA(clang attribute pop)
+#else
+#define SORTER_TARGET_BEGIN(isa) SORTER_PRAGMA(GCC push_options) SORTER_PRAGMA(GCC target(isa))
+#define SORTER_TARGET_END SORTER_PRAGMA(GCC pop_options)
+#endif
