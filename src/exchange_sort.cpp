@@ -51,13 +51,22 @@ bool runs_sse41(const ProcessorReport &report) {
 
 #endif
 
+constexpr Sweep plain_sweeps[] = {{1, plain_pass}};
+#if SORTER_X86_SWEEPS
+constexpr Sweep avx512_sweeps[] = {{avx512_sweep_width, avx512_sweep},
+                                   {avx512_short_sweep_width, avx512_short_sweep},
+                                   {1, plain_pass}};
+constexpr Sweep avx2_sweeps[] = {{avx2_sweep_width, avx2_sweep}, {1, plain_pass}};
+constexpr Sweep sse41_sweeps[] = {{sse41_sweep_width, sse41_sweep}, {1, plain_pass}};
+#endif
+
 const ExchangePath paths[] = {
 #if SORTER_X86_SWEEPS
-    {"avx512", avx512_sweep_width, avx512_sweep, runs_avx512},
-    {"avx2", avx2_sweep_width, avx2_sweep, runs_avx2},
-    {"sse4.1", sse41_sweep_width, sse41_sweep, runs_sse41},
+    {"avx512", avx512_sweeps, runs_avx512},
+    {"avx2", avx2_sweeps, runs_avx2},
+    {"sse4.1", sse41_sweeps, runs_sse41},
 #endif
-    {"plain", 1, plain_pass, anywhere},
+    {"plain", plain_sweeps, anywhere},
 };
 
 } // namespace
@@ -103,11 +112,10 @@ const ExchangePath &chosen_exchange_path() {
 
 void exchange_sort_with(const ExchangePath &path, std::int32_t *values, std::int32_t count) {
     std::int32_t first = 0;
-    for (; count - first >= path.width; first += path.width) {
-        path.sweep(values, count, first);
-    }
-    for (; first < count; ++first) {
-        plain_pass(values, count, first);
+    for (const Sweep &sweep : path.sweeps) {
+        for (; count - first >= sweep.width; first += sweep.width) {
+            sweep.run(values, count, first);
+        }
     }
 }
 

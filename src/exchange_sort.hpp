@@ -25,16 +25,22 @@ struct ProcessorReport {
 // What the processor running this reports.
 ProcessorReport this_processor();
 
+struct Sweep {
+    std::int32_t width; // passes per sweep
+    ExchangeSweep run;
+};
+
 struct ExchangePath {
     const char *name;
-    std::int32_t width; // passes per sweep
-    ExchangeSweep sweep;
+    // Widest first: each takes as many passes as it can in whole sweeps of
+    // its width, and the next one the passes left over.
+    std::span<const Sweep> sweeps;
     // Whether the processor has the registers and its system keeps them.
     bool (*runs_on)(const ProcessorReport &);
 };
 
 // Every path this build has, fastest first; the last is the plain loop, one
-// pass a sweep, which runs anywhere.
+// pass a sweep, which runs anywhere, and which ends every path.
 std::span<const ExchangePath> exchange_paths();
 
 // The first of them that runs on a processor reporting `report`.
@@ -43,6 +49,6 @@ const ExchangePath &path_for(const ProcessorReport &report);
 // The path `exchange_sort` takes: the one for this processor, chosen once.
 const ExchangePath &chosen_exchange_path();
 
-// The sort in sweeps of the path's width; the passes left over, fewer than a
-// sweep holds, take the plain loop.
+// The sort in the path's sweeps; the passes left over after its narrowest,
+// fewer than that sweep holds, take the plain loop.
 void exchange_sort_with(const ExchangePath &path, std::int32_t *values, std::int32_t count);

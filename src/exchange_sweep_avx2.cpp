@@ -23,8 +23,8 @@ struct Avx2 {
     static Register min(Register a, Register b) {
         return _mm256_min_epi32(a, b);
     }
-    static Register max(Register a, Register b) {
-        return _mm256_max_epi32(a, b);
+    static Register greater(Register front, Register in, Register) {
+        return _mm256_max_epi32(front, in);
     }
     // No lane shift crosses the register's halves: rotate both, then take
     // the top lane from `above`.
@@ -44,7 +44,7 @@ struct Avx2 {
 } // namespace
 
 void avx2_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Avx2, avx2_sweep_width>(values, count, first);
+    wavefront_sweep<Avx2, avx2_sweep_width / 8>(values, count, first);
 }
 
 SORTER_TARGET_END

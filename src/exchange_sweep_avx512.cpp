@@ -30,8 +30,10 @@ struct Avx512 {
     static Register min(Register a, Register b) {
         return _mm512_min_epi32(a, b);
     }
-    static Register max(Register a, Register b) {
-        return _mm512_max_epi32(a, b);
+    // max(f, x) is f ^ x ^ min(f, x): one ternary-logic operation, which
+    // issues on more ports than max.
+    static Register greater(Register front, Register in, Register smaller) {
+        return _mm512_ternarylogic_epi32(front, in, smaller, 0x96);
     }
     static Register shift_down(Register from, Register above) {
         return _mm512_alignr_epi32(above, from, 1);
@@ -47,7 +49,11 @@ struct Avx512 {
 } // namespace
 
 void avx512_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Avx512, avx512_sweep_width>(values, count, first);
+    wavefront_sweep<Avx512, avx512_sweep_width / 16>(values, count, first);
+}
+
+void avx512_short_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
+    wavefront_sweep<Avx512, avx512_short_sweep_width / 16>(values, count, first);
 }
 
 SORTER_TARGET_END

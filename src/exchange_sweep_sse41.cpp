@@ -23,8 +23,8 @@ struct Sse41 {
     static Register min(Register a, Register b) {
         return _mm_min_epi32(a, b);
     }
-    static Register max(Register a, Register b) {
-        return _mm_max_epi32(a, b);
+    static Register greater(Register front, Register in, Register) {
+        return _mm_max_epi32(front, in);
     }
     static Register shift_down(Register from, Register above) {
         return _mm_alignr_epi8(above, from, 4);
@@ -40,7 +40,7 @@ struct Sse41 {
 } // namespace
 
 void sse41_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Sse41, sse41_sweep_width>(values, count, first);
+    wavefront_sweep<Sse41, sse41_sweep_width / 4>(values, count, first);
 }
 
 SORTER_TARGET_END

@@ -5,15 +5,21 @@
 #if defined(__x86_64__) || defined(__i386__)
 #define SORTER_X86_SWEEPS 1
 
-// The wavefront sweep on vector registers, one width each; see wavefront.hpp.
-// The widths are passes a sweep: cells to a register times registers a step.
-// Fewer registers leave the core waiting on each step's shift; more gain
-// little (AVX-512), or no longer fit in the registers there are (AVX2 and
-// SSE have 16), and leave a longer tail to the plain loop.
+// The wavefront sweep on vector registers, one set of register operations
+// each; see wavefront.hpp. A sweep's width is its passes: lanes times the
+// registers a step, chosen by measurement. Each uses as many registers as
+// keep the core's vector ports busy with no spill to the stack in its step
+// loop: AVX-512 runs as fast with 6 as with 12 of its 32, and more only leave
+// a longer tail of passes; AVX2 spills beyond 5 of its 16, SSE4.1 beyond 6.
+// AVX-512's tail, up to 95 passes, takes a one-register sweep first, which
+// saves a tenth of the time where the tail is long (1,055 values); the
+// others' tails are short enough for the plain loop.
 constexpr std::int32_t avx512_sweep_width = 16 * 6;
-constexpr std::int32_t avx2_sweep_width = 8 * 6;
-constexpr std::int32_t sse41_sweep_width = 4 * 4;
+constexpr std::int32_t avx512_short_sweep_width = 16;
+constexpr std::int32_t avx2_sweep_width = 8 * 5;
+constexpr std::int32_t sse41_sweep_width = 4 * 6;
 void avx512_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
+void avx512_short_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
 void avx2_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
 void sse41_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
 

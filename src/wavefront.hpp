@@ -9,18 +9,24 @@
 // leaves the last cell is final for those passes, and the fronts are the new
 // values at first..first+W-1.
 //
-// Each vector lane is a cell. Within a register the chain runs from the top
-// lane down to lane 0, and from lane 0 of one register on to the top lane of
-// the next, so a value enters at the top of the first register and leaves at
-// lane 0 of the last. The fronts start as INT_MAX: a cell's first incoming
-// value simply becomes its front, and the INT_MAX it hands on in exchange
-// does the same to the cells below. The first W values out of the chain are
-// those stand-ins, and so are the values fed in after the last one, to drain
-// it.
+// The cells lie register by register, then lane by lane: cell c is in
+// register c % R, in lane L - 1 - c / R, for R registers of L lanes. So a
+// value handed on stays in its lane and only changes register, which costs
+// nothing: register r takes what register r - 1 handed on at the step before.
+// Only what leaves the last register moves down a lane, into the first, and
+// the new value enters its top lane with the same shift. A step is one
+// shift, and a min and a greater for each register.
+//
+// The fronts start as INT_MAX: a cell's first incoming value simply becomes
+// its front, and the INT_MAX it hands on in exchange does the same to the
+// cells below. The first W values out of the chain are those stand-ins, and
+// so are the values fed in after the last one, to drain it.
 //
 // Included, inside each width's target region, by that width's file alone.
 // `V` is that width's set of register operations:
-//   Register, lanes, broadcast(value), min(a, b), max(a, b),
+//   Register, lanes, broadcast(value), min(a, b),
+//   greater(front, in, smaller): the greater of front and in, given the
+//       smaller of them (a width may take it from the smaller, or use max),
 //   shift_down(from, above): each lane takes the one above it in `from`,
 //       and the top lane takes lane 0 of `above`,
 //   lane0(r), store(to, r).
@@ -33,13 +39,12 @@
 
 namespace {
 
-template <class V, std::int32_t width> struct Wavefront {
-    static_assert(width % V::lanes == 0, "a sweep fills whole registers");
-    static constexpr int registers = width / V::lanes;
+template <class V, int registers> struct Wavefront {
     using Register = typename V::Register;
+    static constexpr std::int32_t width = registers * V::lanes;
 
     Register front[registers];
-    Register passed_on[registers]; // what each cell handed on at the last step
+    Register passed_on[registers]; // what each register handed on at the last step
 
     Wavefront() {
 #pragma GCC unroll 16
@@ -50,13 +55,16 @@ template <class V, std::int32_t width> struct Wavefront {
 
     // One step: `value` enters the chain; returns what leaves it.
     std::int32_t step(std::int32_t value) {
-        // Unrolled, so that the chain stays in registers.
+        const Register entering = V::shift_down(passed_on[registers - 1], V::broadcast(value));
+        // From the last register back, so that each takes what the one before
+        // it handed on at the step before. Unrolled, so that the chain stays
+        // in registers.
 #pragma GCC unroll 16
         for (int r = registers - 1; r >= 0; --r) {
-            Register in =
-                V::shift_down(passed_on[r], r == 0 ? V::broadcast(value) : passed_on[r - 1]);
-            passed_on[r] = V::max(front[r], in);
-            front[r] = V::min(front[r], in);
+            const Register in = r == 0 ? entering : passed_on[r - 1];
+            const Register smaller = V::min(front[r], in);
+            passed_on[r] = V::greater(front[r], in, smaller);
+            front[r] = smaller;
         }
         return V::lane0(passed_on[registers - 1]);
     }
@@ -67,21 +75,30 @@ template <class V, std::int32_t width> struct Wavefront {
             std::int32_t lanes[V::lanes];
             V::store(lanes, front[r]);
             for (int k = 0; k < V::lanes; ++k) {
-                to[r * V::lanes + V::lanes - 1 - k] = lanes[k];
+                to[(V::lanes - 1 - k) * registers + r] = lanes[k];
             }
         }
     }
 };
 
-template <class V, std::int32_t width>
+template <class V, int registers>
 void wavefront_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
-    Wavefront<V, width> chain;
+    using Chain = Wavefront<V, registers>;
+    constexpr std::ptrdiff_t width = Chain::width;
+    Chain chain;
     std::int32_t *stream = values + first;
     const std::ptrdiff_t length = count - first;
     // What leaves the chain at step t belongs at stream[t - (width - 1)].
     std::ptrdiff_t t = 0;
     for (; t < width - 1; ++t) {
         chain.step(stream[t]);
+    }
+    // Two steps a round: a width whose greater overwrites one of its inputs
+    // swaps the registers of fronts and handed-on values at each step, and
+    // is back where it began after two.
+    for (; t + 1 < length; t += 2) {
+        stream[t - (width - 1)] = chain.step(stream[t]);
+        stream[t + 1 - (width - 1)] = chain.step(stream[t + 1]);
     }
     for (; t < length; ++t) {
         stream[t - (width - 1)] = chain.step(stream[t]);

@@ -20,7 +20,7 @@
 // The sort's functions report each entry here (its tests' build is compiled
 // to do so): the entries into the sweeps being watched are counted.
 namespace {
-constexpr int most_watched = 8;
+constexpr int most_watched = 16;
 void *watched[most_watched];
 int entries[most_watched];
 } // namespace
@@ -47,12 +47,13 @@ std::int32_t size_of(const Values &values) {
     return static_cast<std::int32_t>(values.size());
 }
 
-enum class Shape { random, few_distinct, extremes, runs, ascending, descending };
-constexpr Shape shapes[] = {Shape::random, Shape::few_distinct, Shape::extremes,
-                            Shape::runs,   Shape::ascending,    Shape::descending};
+enum class Shape { random, few_distinct, extremes, only_extremes, runs, ascending, descending };
+constexpr Shape shapes[] = {Shape::random,        Shape::few_distinct, Shape::extremes,
+                            Shape::only_extremes, Shape::runs,         Shape::ascending,
+                            Shape::descending};
 
 std::string name_of(Shape shape) {
-    constexpr const char *names[] = {"random", "few distinct", "extremes",
+    constexpr const char *names[] = {"random", "few distinct", "extremes",  "only extremes",
                                      "runs",   "ascending",    "descending"};
     return names[static_cast<int>(shape)];
 }
@@ -69,6 +70,9 @@ Values shaped(Shape shape, std::size_t length, std::mt19937 &random) {
         case Shape::extremes:
             values[k] =
                 random() % 3 == 0 ? std::array{INT_MIN, INT_MAX}[random() % 2] : any(random);
+            break;
+        case Shape::only_extremes: // equal values, all bits set or clear, met again and again
+            values[k] = std::array{INT_MIN, -1, INT_MAX}[random() % 3];
             break;
         case Shape::runs: // that rise, fall or stand still, about 10 values long
             if (random() % 10 == 0) {
@@ -165,12 +169,24 @@ TEST(PathFor, TakesOnlyRegistersThatTheProcessorHasAndTheSystemKeeps) {
 }
 #endif
 
-// Counts how often `exchange_sort` enters each path's sweep.
-std::vector<int> sweeps_entered(Values values) {
-    const std::span<const ExchangePath> paths = exchange_paths();
-    const std::size_t count = std::min(paths.size(), static_cast<std::size_t>(most_watched));
+// Every sweep function of every path, each once.
+std::vector<ExchangeSweep> every_sweep() {
+    std::vector<ExchangeSweep> functions;
+    for (const ExchangePath &path : exchange_paths()) {
+        for (const Sweep &sweep : path.sweeps) {
+            if (std::find(functions.begin(), functions.end(), sweep.run) == functions.end()) {
+                functions.push_back(sweep.run);
+            }
+        }
+    }
+    return functions;
+}
+
+// Counts how often `exchange_sort` enters each of `functions`.
+std::vector<int> entries_into(const std::vector<ExchangeSweep> &functions, Values values) {
+    const std::size_t count = std::min(functions.size(), static_cast<std::size_t>(most_watched));
     for (std::size_t k = 0; k < count; ++k) {
-        watched[k] = reinterpret_cast<void *>(paths[k].sweep);
+        watched[k] = reinterpret_cast<void *>(functions[k]);
         entries[k] = 0;
     }
     exchange_sort(values.data(), size_of(values));
@@ -181,16 +197,22 @@ std::vector<int> sweeps_entered(Values values) {
 TEST(ExchangeSort, RunsTheChosenPathItself) {
     std::mt19937 random(5);
     const ExchangePath &chosen = chosen_exchange_path();
-    // Three sweeps, and a few passes left over for the plain loop.
-    const std::int32_t length = 3 * chosen.width + 2;
-    std::vector<int> entered = sweeps_entered(shaped(Shape::random, length, random));
-    const std::span<const ExchangePath> paths = exchange_paths();
-    for (std::size_t k = 0; k < entered.size(); ++k) {
-        const bool is_chosen = &paths[k] == &chosen;
-        const bool is_plain = k + 1 == paths.size();
-        const int expected = is_chosen ? (is_plain ? length : 3) : (is_plain ? 2 : 0);
-        EXPECT_EQ(entered[k], expected) << "sweeps of the " << paths[k].name << " path";
+    // Three of the widest sweeps, then as many of each narrower one as fit in
+    // what is left, the plain pass last.
+    const std::int32_t length = 3 * chosen.sweeps[0].width + 2 * chosen.sweeps.back().width +
+                                (chosen.sweeps.size() > 1 ? 2 * chosen.sweeps[1].width - 1 : 0);
+    const std::vector<ExchangeSweep> functions = every_sweep();
+    ASSERT_LE(functions.size(), static_cast<std::size_t>(most_watched));
+    std::vector<int> expected(functions.size(), 0);
+    std::int32_t first = 0;
+    for (const Sweep &sweep : chosen.sweeps) {
+        const std::int32_t sweeps = (length - first) / sweep.width;
+        first += sweeps * sweep.width;
+        auto at = std::find(functions.begin(), functions.end(), sweep.run) - functions.begin();
+        expected[static_cast<std::size_t>(at)] += sweeps;
     }
+    EXPECT_EQ(entries_into(functions, shaped(Shape::random, length, random)), expected)
+        << "sweeps entered, function by function, of the " << chosen.name << " path";
 }
 
 std::string path_name(const testing::TestParamInfo<ExchangePath> &info) {
@@ -253,17 +275,17 @@ TEST(PlainPath, PassesExchangeInTheGivenOrder) {
     const Values after_each_pass[] = {
         {1, 5, 4, 2, 8}, {1, 2, 5, 4, 8}, {1, 2, 4, 5, 8}, {1, 2, 4, 5, 8}, {1, 2, 4, 5, 8}};
     for (std::int32_t first = 0; first < size_of(values); ++first) {
-        plain_path().sweep(values.data(), size_of(values), first);
+        plain_path().sweeps[0].run(values.data(), size_of(values), first);
         EXPECT_EQ(values, after_each_pass[first]) << "after the pass for " << first;
     }
     Values reversed = {3, 2, 1};
-    plain_path().sweep(reversed.data(), 3, 0);
+    plain_path().sweeps[0].run(reversed.data(), 3, 0);
     EXPECT_EQ(reversed, (Values{1, 3, 2}));
 }
 
-// Each sweep of every vector path leaves the array exactly as that many
-// passes of the plain loop leave it, and the passes left over finish it as
-// the plain loop does.
+// Each sweep of every vector path, of each width in turn, leaves the array
+// exactly as that many passes of the plain loop leave it, and the passes
+// left over finish it as the plain loop does.
 class VectorSweeps : public PathTest {
   protected:
     static void expect_same_as_plain_passes(Values values) {
@@ -271,16 +293,17 @@ class VectorSweeps : public PathTest {
         Values expected = values;
         Values whole_sort = values;
         std::int32_t first = 0;
-        for (; size_of(values) - first >= path.width; first += path.width) {
-            for (std::int32_t pass = first; pass < first + path.width; ++pass) {
-                plain_pass(expected, pass);
+        for (const Sweep &sweep : path.sweeps) {
+            for (; size_of(values) - first >= sweep.width; first += sweep.width) {
+                for (std::int32_t pass = first; pass < first + sweep.width; ++pass) {
+                    plain_pass(expected, pass);
+                }
+                sweep.run(values.data(), size_of(values), first);
+                ASSERT_EQ(values, expected)
+                    << "after the sweep of " << sweep.width << " from " << first;
             }
-            path.sweep(values.data(), size_of(values), first);
-            ASSERT_EQ(values, expected) << "after the sweep from " << first;
         }
-        for (; first < size_of(expected); ++first) {
-            plain_pass(expected, first);
-        }
+        ASSERT_EQ(first, size_of(values)) << "passes left undone";
         exchange_sort_with(path, whole_sort.data(), size_of(whole_sort));
         ASSERT_EQ(whole_sort, expected) << "after the passes left over";
     }
@@ -295,7 +318,7 @@ class VectorSweeps : public PathTest {
 
 TEST_P(VectorSweeps, MatchThePlainPassesOnEveryLengthToFourSweeps) {
     std::mt19937 random(11);
-    const auto longest = static_cast<std::size_t>(4 * GetParam().width + 1);
+    const auto longest = static_cast<std::size_t>(4 * GetParam().sweeps[0].width + 1);
     for (std::size_t length = 0; length <= longest && !HasFatalFailure(); ++length) {
         expect_same_on_every_shape(length, random);
     }
