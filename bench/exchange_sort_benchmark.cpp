@@ -125,8 +125,9 @@ class TableReporter : public benchmark::ConsoleReporter {
         }
     }
 
+    // ns per pair, or cycles per pair at `ghz` when it is given.
     void print_table(const std::vector<std::tuple<std::int32_t, std::string, std::string>> &rows,
-                     const std::vector<std::string> &paths) const {
+                     const std::vector<std::string> &paths, double ghz = 0) const {
         bool header_printed = false;
         for (const auto &[count, shape, prefix] : rows) {
             auto figure = [&](const std::string &path) {
@@ -138,9 +139,13 @@ class TableReporter : public benchmark::ConsoleReporter {
             if (!any) {
                 continue;
             }
-            if (!header_printed) {
+            if (!header_printed && ghz > 0) {
+                std::printf("\ncycles per pair at %.2f GHz (median)\n", ghz);
+            } else if (!header_printed) {
                 std::printf(
                     "\nns per pair (median); the plain loop's time over each path's in ()\n");
+            }
+            if (!header_printed) {
                 std::printf("%7s  %-12s", "n", "shape");
                 for (const std::string &path : paths) {
                     std::printf("  %16s", path.c_str());
@@ -154,6 +159,8 @@ class TableReporter : public benchmark::ConsoleReporter {
                 const double ps = figure(path);
                 if (ps == 0) {
                     std::printf("  %16s", "-");
+                } else if (ghz > 0) {
+                    std::printf("  %9.4f        ", ps / 1000 * ghz);
                 } else if (plain == 0) {
                     std::printf("  %9.4f        ", ps / 1000);
                 } else {
@@ -163,7 +170,7 @@ class TableReporter : public benchmark::ConsoleReporter {
             std::printf("\n");
         }
         auto reading = figures_.find("read_and_write/1000000");
-        if (reading != figures_.end()) {
+        if (reading != figures_.end() && ghz == 0) {
             std::printf("\nread_and_write: %.1f ns per value (median)\n", reading->second);
         }
     }
@@ -171,6 +178,30 @@ class TableReporter : public benchmark::ConsoleReporter {
   private:
     std::map<std::string, double> figures_;
 };
+
+// The core's clock while it runs this, from a chain of dependent 64-bit
+// multiplications, three cycles each on current x86 cores (a chain of
+// additions with a constant can be folded away); 0 off x86.
+double estimated_ghz() {
+#if defined(__x86_64__)
+    double fastest = 0;
+    for (int round = 0; round < 5; ++round) {
+        constexpr long iterations = 10000000;
+        long chain = 1;
+        auto start = std::chrono::steady_clock::now();
+        for (long k = 0; k < iterations; ++k) {
+            __asm__ volatile("imul %0, %0\n\timul %0, %0\n\timul %0, %0\n\timul %0, %0"
+                             : "+r"(chain));
+        }
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        fastest = std::max(fastest, 3 * 4.0 * static_cast<double>(iterations) / seconds / 1e9);
+    }
+    return fastest;
+#else
+    return 0;
+#endif
+}
 
 } // namespace
 
@@ -207,5 +238,8 @@ int main(int argc, char **argv) {
     TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.print_table(rows, paths);
+    if (const double ghz = estimated_ghz(); ghz > 0) {
+        reporter.print_table(rows, paths, ghz);
+    }
     benchmark::Shutdown();
 }
