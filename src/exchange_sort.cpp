@@ -59,12 +59,17 @@ constexpr Sweep avx512_sweeps[] = {{avx512_sweep_width, avx512_sweep},
 constexpr Sweep avx2_sweeps[] = {{avx2_sweep_width, avx2_sweep}, {1, plain_pass}};
 constexpr Sweep sse41_sweeps[] = {{sse41_sweep_width, sse41_sweep}, {1, plain_pass}};
 #endif
+#if SORTER_NEON_SWEEPS
+constexpr Sweep neon_sweeps[] = {{neon_sweep_width, neon_sweep}, {1, plain_pass}};
+#endif
 
 const ExchangePath paths[] = {
 #if SORTER_X86_SWEEPS
-    {"avx512", avx512_sweeps, runs_avx512},
-    {"avx2", avx2_sweeps, runs_avx2},
+    {"avx512", avx512_sweeps, runs_avx512}, {"avx2", avx2_sweeps, runs_avx2},
     {"sse4.1", sse41_sweeps, runs_sse41},
+#endif
+#if SORTER_NEON_SWEEPS
+    {"neon", neon_sweeps, anywhere},
 #endif
     {"plain", plain_sweeps, anywhere},
 };

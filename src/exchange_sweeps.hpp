@@ -27,6 +27,18 @@ void sse41_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
 #define SORTER_X86_SWEEPS 0
 #endif
 
+#if defined(__aarch64__)
+#define SORTER_NEON_SWEEPS 1
+// Chosen by NEON's 32 registers, there being no Arm machine here to time it:
+// with 10 a step, the fronts, what they hand on and the step's own values
+// stay in registers, with no spill or copy in the step loop; with 12 GCC
+// spills.
+constexpr std::int32_t neon_sweep_width = 4 * 10;
+void neon_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
+#else
+#define SORTER_NEON_SWEEPS 0
+#endif
+
 // Everything between these two may use the instructions of `isa` (a string,
 // as in a target attribute), and nothing else in the program can: the code
 // is run only where the run-time check has found them.

@@ -43,6 +43,13 @@ inline void PrintTo(const Build &build, std::ostream *out) {
     *out << build.name;
 }
 
+// For a test's SetUp: a build this machine cannot make or run is skipped.
+inline void skip_if_missing(const Build &build) {
+    if (!build.missing.empty()) {
+        GTEST_SKIP() << build.name << " build skipped: " << build.missing;
+    }
+}
+
 inline Build native_build() {
     return {"Native", {{SORTER_NATIVE}, {}}, native_pause_message + "\n", "\n", true, ""};
 }
@@ -54,6 +61,16 @@ inline Build native_sanitized_build() {
             "\n",
             false,
             ""};
+}
+
+// The 64-bit Arm Linux build, under qemu-user with the cross libraries.
+inline Build arm64_build() {
+    return {"Arm64",
+            {{SORTER_QEMU_AARCH64, "-L", SORTER_AARCH64_ROOT, SORTER_ARM64_EXE}, {}},
+            native_pause_message + "\n",
+            "\n",
+            true,
+            SORTER_ARM64_MISSING};
 }
 
 // Under Wine, in a prefix of the test tree's own, in the classic locale so

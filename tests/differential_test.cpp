@@ -96,25 +96,34 @@ std::string between_prompt_and_pause(const Build &build, const Outcome &outcome)
     return out.substr(prompt.size(), out.size() - prompt.size() - build.pause_output.size());
 }
 
-class Differential : public testing::TestWithParam<int> {};
-
-TEST_P(Differential, WindowsBuildWritesWhatTheNativeBuildWrites) {
-    Build windows = windows_build();
-    if (!windows.missing.empty()) {
-        GTEST_SKIP() << windows.name << " build skipped: " << windows.missing;
+// Generated inputs through `other` and the native build: the same bytes
+// between the prompt and the pause, the same exit status and standard error.
+void expect_same_as_native(const Build &other, unsigned seed) {
+    if (!other.missing.empty()) {
+        GTEST_SKIP() << other.name << " build skipped: " << other.missing;
     }
     Build native = native_build();
-    InputGenerator generator(static_cast<unsigned>(GetParam()));
+    InputGenerator generator(seed);
     for (int k = 0, inputs = inputs_per_shard(); k < inputs; ++k) {
         std::string input = generator.next();
         SCOPED_TRACE("input " + testing::PrintToString(input));
         Outcome expected = run_build(native, input);
-        Outcome actual = run_build(windows, input);
-        EXPECT_EQ(between_prompt_and_pause(windows, actual),
+        Outcome actual = run_build(other, input);
+        EXPECT_EQ(between_prompt_and_pause(other, actual),
                   between_prompt_and_pause(native, expected));
         EXPECT_EQ(actual.exit_status, expected.exit_status);
         EXPECT_EQ(actual.err, expected.err);
     }
+}
+
+class Differential : public testing::TestWithParam<int> {};
+
+TEST_P(Differential, WindowsBuildWritesWhatTheNativeBuildWrites) {
+    expect_same_as_native(windows_build(), static_cast<unsigned>(GetParam()));
+}
+
+TEST_P(Differential, Arm64BuildWritesWhatTheNativeBuildWrites) {
+    expect_same_as_native(arm64_build(), static_cast<unsigned>(GetParam()) + 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, Differential, testing::Range(0, 10));

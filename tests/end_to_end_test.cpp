@@ -19,13 +19,8 @@ using testing::Combine;
 using testing::TestWithParam;
 using testing::ValuesIn;
 
-const std::vector<Build> all_builds = {native_build(), native_sanitized_build(), windows_build()};
-
-void skip_if_missing(const Build &build) {
-    if (!build.missing.empty()) {
-        GTEST_SKIP() << build.name << " build skipped: " << build.missing;
-    }
-}
+const std::vector<Build> all_builds = {native_build(), native_sanitized_build(), windows_build(),
+                                       arm64_build()};
 
 // What a user sees for a run that reaches its end: the prompt, the values
 // and then whatever the pause writes.

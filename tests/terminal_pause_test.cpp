@@ -18,6 +18,7 @@
 #include <thread>
 #include <tuple>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -29,7 +30,12 @@ using namespace std::chrono_literals;
 // stops it as job control does. The stand-in ends as the program ended.
 class TerminalSession {
   public:
-    explicit TerminalSession(const std::string &program) {
+    // `argv`: the program and its arguments, as a build runs it.
+    explicit TerminalSession(std::vector<std::string> argv) : argv_(std::move(argv)) {
+        for (std::string &arg : argv_) {
+            arg_pointers_.push_back(arg.data());
+        }
+        arg_pointers_.push_back(nullptr);
         master_ = posix_openpt(O_RDWR | O_NOCTTY);
         if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
             throw std::runtime_error("no pseudo-terminal");
@@ -42,7 +48,7 @@ class TerminalSession {
         }
         shell_ = fork();
         if (shell_ == 0) {
-            run_as_shell(program, job_pid[1]);
+            run_as_shell(job_pid[1]);
         }
         close(job_pid[1]);
         if (read(job_pid[0], &job_, sizeof job_) != sizeof job_) {
@@ -127,7 +133,7 @@ class TerminalSession {
     }
 
   private:
-    [[noreturn]] void run_as_shell(const std::string &program, int report_job) {
+    [[noreturn]] void run_as_shell(int report_job) {
         setsid();
         ioctl(slave_, TIOCSCTTY, 0);
         pid_t job = fork();
@@ -143,7 +149,7 @@ class TerminalSession {
             close(master_);
             close(slave_);
             signal(SIGPIPE, SIG_DFL);
-            execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
+            execv(arg_pointers_[0], arg_pointers_.data());
             _exit(127);
         }
         setpgid(job, job);
@@ -165,6 +171,8 @@ class TerminalSession {
         return shell_ < 0;
     }
 
+    std::vector<std::string> argv_;
+    std::vector<char *> arg_pointers_;
     int master_ = -1;
     int slave_ = -1;
     pid_t shell_ = -1;
@@ -204,7 +212,7 @@ void deliver(TerminalSession &session, const Ending &ending) {
     }
 }
 
-const std::vector<Build> native_builds = {native_build(), native_sanitized_build()};
+const std::vector<Build> native_builds = {native_build(), native_sanitized_build(), arm64_build()};
 
 using BuildAndEnding = std::tuple<Build, Ending>;
 
@@ -212,11 +220,16 @@ std::string build_and_ending_name(const testing::TestParamInfo<BuildAndEnding> &
     return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name;
 }
 
-class TerminalPause : public testing::TestWithParam<BuildAndEnding> {};
+class TerminalPause : public testing::TestWithParam<BuildAndEnding> {
+  protected:
+    void SetUp() override {
+        skip_if_missing(std::get<0>(GetParam()));
+    }
+};
 
 TEST_P(TerminalPause, WaitsForTheKeyAndRestoresTheTerminal) {
     const auto &[build, ending] = GetParam();
-    TerminalSession session(build.command.argv.front());
+    TerminalSession session(build.command.argv);
     termios before = session.settings();
 
     ASSERT_TRUE(session.wait_for(prompt));
@@ -246,13 +259,18 @@ INSTANTIATE_TEST_SUITE_P(Builds, TerminalPause,
                                           testing::ValuesIn(endings)),
                          build_and_ending_name);
 
-class TerminalStop : public testing::TestWithParam<BuildAndEnding> {};
+class TerminalStop : public testing::TestWithParam<BuildAndEnding> {
+  protected:
+    void SetUp() override {
+        skip_if_missing(std::get<0>(GetParam()));
+    }
+};
 
 // Stopped while it waits, the pause gives the terminal back as it found it;
 // continued, it takes up the wait again.
 TEST_P(TerminalStop, RestoresTheTerminalWhileStoppedAndWaitsOnceContinued) {
     const auto &[build, stop] = GetParam();
-    TerminalSession session(build.command.argv.front());
+    TerminalSession session(build.command.argv);
     termios before = session.settings();
     ASSERT_TRUE(session.wait_for(prompt));
     session.type("1 6\n");
@@ -286,10 +304,15 @@ INSTANTIATE_TEST_SUITE_P(Builds, TerminalStop,
                                           testing::ValuesIn(stops)),
                          build_and_ending_name);
 
-class TerminalTypeAhead : public testing::TestWithParam<Build> {};
+class TerminalTypeAhead : public testing::TestWithParam<Build> {
+  protected:
+    void SetUp() override {
+        skip_if_missing(GetParam());
+    }
+};
 
 TEST_P(TerminalTypeAhead, KeysTypedBeforeTheMessageDoNotEndTheWait) {
-    TerminalSession session(GetParam().command.argv.front());
+    TerminalSession session(GetParam().command.argv);
     ASSERT_TRUE(session.wait_for(prompt));
     // The second line end stands in the terminal's queue when the pause begins.
     session.type("1 4\n\n");
