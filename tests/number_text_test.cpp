@@ -2,6 +2,7 @@
 // library's formatted extraction and insertion of the same text. On Windows
 // the input comes through the C runtime's text-mode reads.
 
+#include "extraction.hpp"
 #include "number_text.hpp"
 
 #include <climits>
@@ -25,32 +26,6 @@
 #endif
 
 namespace {
-
-// What one extraction did: the value it left, and the input's state after it.
-struct Extraction {
-    std::int32_t value;
-    bool failed;
-    bool at_end;
-    bool operator==(const Extraction &) const = default;
-};
-
-void PrintTo(const Extraction &e, std::ostream *out) {
-    *out << "{" << e.value << (e.failed ? ", failed" : "") << (e.at_end ? ", at end" : "") << "}";
-}
-
-// A value no token below reads as, so that "stored nothing" shows.
-constexpr std::int32_t untouched = -1234567;
-
-std::vector<Extraction> extracted_by_library(const std::string &text) {
-    std::istringstream in(text);
-    std::vector<Extraction> done;
-    while (in.good()) {
-        std::int32_t value = untouched;
-        in >> value;
-        done.push_back({value, in.fail(), in.eof()});
-    }
-    return done;
-}
 
 class TemporaryFile {
   public:
@@ -80,13 +55,8 @@ std::vector<Extraction> extracted_by_number_input(const std::string &text) {
     // Opened as the runtime opens standard input: text mode on Windows.
     int descriptor = open(file.path().c_str(), O_RDONLY);
     EXPECT_GE(descriptor, 0);
-    NumberInput in(descriptor);
-    std::vector<Extraction> done;
-    while (!in.failed() && !in.at_end()) {
-        std::int32_t value = untouched;
-        in.extract(value);
-        done.push_back({value, in.failed(), in.at_end()});
-    }
+    std::vector<std::int32_t> values;
+    std::vector<Extraction> done = extracted_from_descriptor(descriptor, values);
     close(descriptor);
     return done;
 }

@@ -220,12 +220,22 @@ std::string build_and_ending_name(const testing::TestParamInfo<BuildAndEnding> &
     return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name;
 }
 
-class TerminalPause : public testing::TestWithParam<BuildAndEnding> {
+const Build &build_of(const Build &build) {
+    return build;
+}
+const Build &build_of(const BuildAndEnding &param) {
+    return std::get<0>(param);
+}
+
+// Skips a build that this machine cannot make or run.
+template <class Param> class TerminalTest : public testing::TestWithParam<Param> {
   protected:
     void SetUp() override {
-        skip_if_missing(std::get<0>(GetParam()));
+        skip_if_missing(build_of(this->GetParam()));
     }
 };
+
+class TerminalPause : public TerminalTest<BuildAndEnding> {};
 
 TEST_P(TerminalPause, WaitsForTheKeyAndRestoresTheTerminal) {
     const auto &[build, ending] = GetParam();
@@ -259,12 +269,7 @@ INSTANTIATE_TEST_SUITE_P(Builds, TerminalPause,
                                           testing::ValuesIn(endings)),
                          build_and_ending_name);
 
-class TerminalStop : public testing::TestWithParam<BuildAndEnding> {
-  protected:
-    void SetUp() override {
-        skip_if_missing(std::get<0>(GetParam()));
-    }
-};
+class TerminalStop : public TerminalTest<BuildAndEnding> {};
 
 // Stopped while it waits, the pause gives the terminal back as it found it;
 // continued, it takes up the wait again.
@@ -304,12 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Builds, TerminalStop,
                                           testing::ValuesIn(stops)),
                          build_and_ending_name);
 
-class TerminalTypeAhead : public testing::TestWithParam<Build> {
-  protected:
-    void SetUp() override {
-        skip_if_missing(GetParam());
-    }
-};
+class TerminalTypeAhead : public TerminalTest<Build> {};
 
 TEST_P(TerminalTypeAhead, KeysTypedBeforeTheMessageDoNotEndTheWait) {
     TerminalSession session(GetParam().command.argv);

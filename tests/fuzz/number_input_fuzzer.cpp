@@ -7,6 +7,7 @@
 // then the text. The text reaches the reader as messages on a sequenced
 // packet socket, cut at those points, so one read returns one piece.
 
+#include "../extraction.hpp"
 #include "number_text.hpp"
 
 #include <algorithm>
@@ -21,15 +22,6 @@
 #include <vector>
 
 namespace {
-
-struct Extraction {
-    std::int32_t value;
-    bool failed;
-    bool at_end;
-    bool operator==(const Extraction &) const = default;
-};
-
-constexpr std::int32_t untouched = -1234567;
 
 [[noreturn]] void differ(const char *what, std::string_view text) {
     std::fprintf(stderr, "%s differ for the %zu bytes of text\n", what, text.size());
@@ -55,17 +47,7 @@ std::vector<std::string_view> pieces_of(std::string_view text, std::vector<std::
     return pieces;
 }
 
-std::vector<Extraction> extracted_by_library(std::string_view text) {
-    std::istringstream in{std::string(text)};
-    std::vector<Extraction> done;
-    while (in.good()) {
-        std::int32_t value = untouched;
-        in >> value;
-        done.push_back({value, in.fail(), in.eof()});
-    }
-    return done;
-}
-
+// The pieces, one message each, read through a sequenced packet socket.
 std::vector<Extraction> extracted_by_number_input(const std::vector<std::string_view> &pieces,
                                                   std::vector<std::int32_t> &values) {
     int ends[2];
@@ -80,15 +62,7 @@ std::vector<Extraction> extracted_by_number_input(const std::vector<std::string_
         }
     }
     shutdown(ends[0], SHUT_WR);
-    NumberInput in(ends[1]);
-    std::vector<Extraction> done;
-    while (!in.failed() && !in.at_end()) {
-        std::int32_t value = untouched;
-        if (in.extract(value)) {
-            values.push_back(value);
-        }
-        done.push_back({value, in.failed(), in.at_end()});
-    }
+    std::vector<Extraction> done = extracted_from_descriptor(ends[1], values);
     close(ends[0]);
     close(ends[1]);
     return done;
