@@ -63,9 +63,11 @@ constexpr Sweep sse41_sweeps[] = {{sse41_sweep_width, sse41_sweep}, {1, plain_pa
 constexpr Sweep neon_sweeps[] = {{neon_sweep_width, neon_sweep}, {1, plain_pass}};
 #endif
 
+// clang-format off
 const ExchangePath paths[] = {
 #if SORTER_X86_SWEEPS
-    {"avx512", avx512_sweeps, runs_avx512}, {"avx2", avx2_sweeps, runs_avx2},
+    {"avx512", avx512_sweeps, runs_avx512},
+    {"avx2", avx2_sweeps, runs_avx2},
     {"sse4.1", sse41_sweeps, runs_sse41},
 #endif
 #if SORTER_NEON_SWEEPS
@@ -73,6 +75,7 @@ const ExchangePath paths[] = {
 #endif
     {"plain", plain_sweeps, anywhere},
 };
+// clang-format on
 
 } // namespace
 

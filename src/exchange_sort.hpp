@@ -49,6 +49,6 @@ const ExchangePath &path_for(const ProcessorReport &report);
 // The path `exchange_sort` takes: the one for this processor, chosen once.
 const ExchangePath &chosen_exchange_path();
 
-// The sort in the path's sweeps; the passes left over after its narrowest,
-// fewer than that sweep holds, take the plain loop.
+// The sort in the path's sweeps, each taking whole sweeps of its width from
+// where the one before it stopped.
 void exchange_sort_with(const ExchangePath &path, std::int32_t *values, std::int32_t count);
