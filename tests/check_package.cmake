@@ -7,7 +7,8 @@ execute_process(COMMAND ${CPACK} -G DEB -B ${work}/with
 file(GLOB deb ${work}/with/*.deb)
 execute_process(COMMAND dpkg-deb --field ${deb} Depends
                 OUTPUT_VARIABLE depends OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-if(NOT depends MATCHES "^libc6 ")
+# The C++ runtime is linked in: libc alone.
+if(NOT depends MATCHES "^libc6 \\([^)]*\\)$")
     message(FATAL_ERROR "${deb} depends on \"${depends}\"")
 endif()
 execute_process(COMMAND ${CPACK} -G DEB -B ${work}/without -D CPACK_DEBIAN_PACKAGE_SHLIBDEPS=OFF
