@@ -1,4 +1,4 @@
-// The native pause at a terminal: it waits for a key, and it leaves the
+// The Linux builds' pause at a terminal: it waits for a key, and it leaves the
 // terminal as it found it however the wait ends.
 
 #include "builds.hpp"
@@ -212,7 +212,7 @@ void deliver(TerminalSession &session, const Ending &ending) {
     }
 }
 
-const std::vector<Build> native_builds = {native_build(), native_sanitized_build(), arm64_build()};
+const std::vector<Build> linux_builds = {native_build(), native_sanitized_build(), arm64_build()};
 
 using BuildAndEnding = std::tuple<Build, Ending>;
 
@@ -265,7 +265,7 @@ TEST_P(TerminalPause, WaitsForTheKeyAndRestoresTheTerminal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, TerminalPause,
-                         testing::Combine(testing::ValuesIn(native_builds),
+                         testing::Combine(testing::ValuesIn(linux_builds),
                                           testing::ValuesIn(endings)),
                          build_and_ending_name);
 
@@ -305,7 +305,7 @@ const Ending stops[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Builds, TerminalStop,
-                         testing::Combine(testing::ValuesIn(native_builds),
+                         testing::Combine(testing::ValuesIn(linux_builds),
                                           testing::ValuesIn(stops)),
                          build_and_ending_name);
 
@@ -325,7 +325,7 @@ TEST_P(TerminalTypeAhead, KeysTypedBeforeTheMessageDoNotEndTheWait) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Builds, TerminalTypeAhead, testing::ValuesIn(native_builds),
+INSTANTIATE_TEST_SUITE_P(Builds, TerminalTypeAhead, testing::ValuesIn(linux_builds),
                          [](const auto &info) { return info.param.name; });
 
 } // namespace
