@@ -99,8 +99,9 @@ std::string between_prompt_and_pause(const Build &build, const Outcome &outcome)
 // Generated inputs through `other` and the native build: the same bytes
 // between the prompt and the pause, the same exit status and standard error.
 void expect_same_as_native(const Build &other, unsigned seed) {
-    if (!other.missing.empty()) {
-        GTEST_SKIP() << other.name << " build skipped: " << other.missing;
+    skip_if_missing(other);
+    if (testing::Test::IsSkipped()) {
+        return;
     }
     Build native = native_build();
     InputGenerator generator(seed);

@@ -1,0 +1,20 @@
+# libc_version_needed(READELF PROGRAM OUT): fails unless PROGRAM needs libc.so.6
+# alone (the C++ runtime is linked in), and sets OUT to the newest GLIBC_
+# symbol version it asks for.
+function(libc_version_needed readelf program out)
+    execute_process(COMMAND ${readelf} -d -V ${program}
+                    OUTPUT_VARIABLE dynamic COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "Shared library: \\[[^]]+\\]" needed "${dynamic}")
+    if(NOT needed STREQUAL "Shared library: [libc.so.6]")
+        message(FATAL_ERROR "${program} needs more than libc: ${needed}")
+    endif()
+    string(REGEX MATCHALL "GLIBC_[0-9]+\\.[0-9]+(\\.[0-9]+)?" versions "${dynamic}")
+    set(newest 2.0)
+    foreach(version IN LISTS versions)
+        string(REPLACE "GLIBC_" "" version ${version})
+        if(version VERSION_GREATER newest)
+            set(newest ${version})
+        endif()
+    endforeach()
+    set(${out} ${newest} PARENT_SCOPE)
+endfunction()
