@@ -4,20 +4,33 @@
 #include <new>
 #include <vector>
 
-#include "console_pause.hpp"
+#include "console.hpp"
 #include "exchange_sort.hpp"
 #include "number_text.hpp"
 
 namespace {
 
-// GBK: "请输入需要排序的数字个数："
-constexpr char prompt[] = "\xC7\xEB\xCA\xE4\xC8\xEB\xD0\xE8\xD2\xAA\xC5\xC5\xD0\xF2"
-                          "\xB5\xC4\xCA\xFD\xD7\xD6\xB8\xF6\xCA\xFD\xA3\xBA";
-// GBK: "无法为 " and " 个数字分配内存", around the count.
-constexpr char no_memory_before[] = "\xCE\xDE\xB7\xA8\xCE\xAA ";
-constexpr char no_memory_after[] = " \xB8\xF6\xCA\xFD\xD7\xD6\xB7\xD6\xC5\xE4\xC4\xDA\xB4\xE6";
-// GBK: "写入标准输出失败"
-constexpr char write_failed[] = "\xD0\xB4\xC8\xEB\xB1\xEA\xD7\xBC\xCA\xE4\xB3\xF6\xCA\xA7\xB0\xDC";
+constexpr ConsoleText prompt = {
+    "\xC7\xEB\xCA\xE4\xC8\xEB\xD0\xE8\xD2\xAA\xC5\xC5\xD0\xF2"
+    "\xB5\xC4\xCA\xFD\xD7\xD6\xB8\xF6\xCA\xFD\xA3\xBA",
+    "请输入需要排序的数字个数：",
+};
+// Around the count.
+constexpr ConsoleText no_memory_before = {"\xCE\xDE\xB7\xA8\xCE\xAA ", "无法为 "};
+constexpr ConsoleText no_memory_after = {
+    " \xB8\xF6\xCA\xFD\xD7\xD6\xB7\xD6\xC5\xE4\xC4\xDA\xB4\xE6",
+    " 个数字分配内存",
+};
+constexpr ConsoleText write_failed = {
+    "\xD0\xB4\xC8\xEB\xB1\xEA\xD7\xBC\xCA\xE4\xB3\xF6\xCA\xA7\xB0\xDC",
+    "写入标准输出失败",
+};
+static_assert(prompt.utf8.size() == 13 * 3, "the source is read as UTF-8");
+
+void write_text(std::FILE *to, const ConsoleText &text) {
+    const std::string_view form = console_form(text, fileno(to));
+    std::fwrite(form.data(), 1, form.size(), to);
+}
 
 bool obtain_storage(std::vector<std::int32_t> &values, std::int32_t count) {
     try {
@@ -31,7 +44,7 @@ bool obtain_storage(std::vector<std::int32_t> &values, std::int32_t count) {
 } // namespace
 
 int main() {
-    std::fputs(prompt, stdout);
+    write_text(stdout, prompt);
     std::fflush(stdout);
 
     NumberInput input(0);
@@ -43,8 +56,10 @@ int main() {
 
     std::vector<std::int32_t> values;
     if (!obtain_storage(values, count)) {
-        std::fprintf(stderr, "%s%ld%s\n", no_memory_before, static_cast<long>(count),
-                     no_memory_after);
+        write_text(stderr, no_memory_before);
+        std::fprintf(stderr, "%ld", static_cast<long>(count));
+        write_text(stderr, no_memory_after);
+        std::fputc('\n', stderr);
         console_pause();
         return EXIT_FAILURE;
     }
@@ -60,7 +75,8 @@ int main() {
     console_pause();
 
     if (!written) {
-        std::fprintf(stderr, "%s\n", write_failed);
+        write_text(stderr, write_failed);
+        std::fputc('\n', stderr);
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -23,6 +23,16 @@ inline std::string no_memory_for(const std::string &count) {
 inline const std::string native_pause_message =
     "\xC7\xEB\xB0\xB4\xC8\xCE\xD2\xE2\xBC\xFC\xBC\xCC\xD0\xF8. . . ";
 
+// The same texts in UTF-8, as a Linux terminal whose locale reads UTF-8 shows
+// them: "请输入需要排序的数字个数：", "请按任意键继续. . . ", "写入标准输出失败".
+inline const std::string prompt_utf8 =
+    "\xE8\xAF\xB7\xE8\xBE\x93\xE5\x85\xA5\xE9\x9C\x80\xE8\xA6\x81\xE6\x8E\x92\xE5\xBA\x8F"
+    "\xE7\x9A\x84\xE6\x95\xB0\xE5\xAD\x97\xE4\xB8\xAA\xE6\x95\xB0\xEF\xBC\x9A";
+inline const std::string native_pause_message_utf8 =
+    "\xE8\xAF\xB7\xE6\x8C\x89\xE4\xBB\xBB\xE6\x84\x8F\xE9\x94\xAE\xE7\xBB\xA7\xE7\xBB\xAD. . . ";
+inline const std::string write_failed_utf8 = "\xE5\x86\x99\xE5\x85\xA5\xE6\xA0\x87\xE5\x87\x86\xE8"
+                                             "\xBE\x93\xE5\x87\xBA\xE5\xA4\xB1\xE8\xB4\xA5";
+
 // One way of building and running the program.
 struct Build {
     std::string name;
@@ -61,6 +71,15 @@ inline Build native_sanitized_build() {
             "\n",
             false,
             ""};
+}
+
+// Under a UTF-8 locale, where only a terminal would get UTF-8 texts: pipes and
+// files get the GBK bytes all the same.
+inline Build native_utf8_locale_build() {
+    Build build = native_build();
+    build.name = "NativeUtf8Locale";
+    build.command.environment.push_back("LC_ALL=C.UTF-8");
+    return build;
 }
 
 // The 64-bit Arm Linux build, under qemu-user with the cross libraries.

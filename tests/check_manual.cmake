@@ -1,11 +1,25 @@
-# Renders the manual page as `man` shows it; any warning fails, and so does a
-# footer without the project's version.
-execute_process(COMMAND ${MAN} --warnings=w -l ${PAGE}
-                OUTPUT_VARIABLE page ERROR_VARIABLE warnings RESULT_VARIABLE status)
-if(NOT status EQUAL 0 OR NOT warnings STREQUAL "" OR NOT page MATCHES "EXIT STATUS")
-    message(FATAL_ERROR "man exited ${status}: ${warnings}")
-endif()
-string(REGEX MATCH "[^\n]*SORTER\\(1\\)[ \t\n]*$" footer "${page}")
-if(NOT footer MATCHES "^sorter ${VERSION} ")
-    message(FATAL_ERROR "the page's footer is \"${footer}\", without version ${VERSION}")
-endif()
+# Installs BUILD_DIR into PREFIX and renders both manual pages as `man` finds
+# and shows them, the Chinese one by its locale: any warning fails, and so
+# does a footer without the project's version.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+foreach(language "en;EXIT STATUS" "zh_CN.UTF-8;退出状态")
+    list(GET language 0 locale)
+    list(GET language 1 heading)
+    set(choice "")
+    if(NOT locale STREQUAL "en")
+        set(choice -L ${locale})
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANPATH=${PREFIX}/share/man
+                            ${MAN} --warnings=w ${choice} sorter
+                    OUTPUT_VARIABLE page ERROR_VARIABLE warnings RESULT_VARIABLE status)
+    if(NOT status EQUAL 0 OR NOT warnings STREQUAL "" OR NOT page MATCHES "${heading}")
+        message(FATAL_ERROR "man ${choice} exited ${status}, without \"${heading}\": ${warnings}")
+    endif()
+    string(REGEX MATCH "[^\n]*SORTER\\(1\\)[ \t\n]*$" footer "${page}")
+    if(NOT footer MATCHES "^sorter ${VERSION} ")
+        message(FATAL_ERROR "the ${locale} page's footer is \"${footer}\", without version ${VERSION}")
+    endif()
+endforeach()
+file(REMOVE_RECURSE ${PREFIX})

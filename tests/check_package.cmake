@@ -1,5 +1,6 @@
 # Packs BUILD_DIR as a .deb twice: as it is, which must give a package with
-# dependencies, and without working them out, which CPack must refuse.
+# dependencies and the Chinese texts, and without working out the
+# dependencies, which CPack must refuse.
 set(work ${BUILD_DIR}/deb-check)
 file(REMOVE_RECURSE ${work})
 execute_process(COMMAND ${CPACK} -G DEB -B ${work}/with
@@ -18,5 +19,11 @@ file(GLOB left ${work}/without/*.deb)
 if(status EQUAL 0 OR left OR NOT out MATCHES "has no Depends")
     message(FATAL_ERROR "a package without dependencies was made (status ${status}): ${out}")
 endif()
+execute_process(COMMAND dpkg-deb --contents ${deb} OUTPUT_VARIABLE contents COMMAND_ERROR_IS_FATAL ANY)
+foreach(file usr/share/man/zh_CN/man1/sorter.1.gz usr/share/doc/sorter/README.zh-CN.md)
+    if(NOT contents MATCHES " \\./${file}\n")
+        message(FATAL_ERROR "${deb} lacks ${file}")
+    endif()
+endforeach()
 message(STATUS "${deb} depends on ${depends}; one without was refused")
 file(REMOVE_RECURSE ${work})

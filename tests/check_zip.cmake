@@ -1,6 +1,7 @@
 # Packs the Windows build into its zip and checks what the zip holds: the
-# stripped exe with its version resource, the README and the licence, and no
-# DLL; the exe still imports only the system's own.
+# stripped exe with its version resource, the READMEs (the Chinese one as
+# Notepad reads it) and the licence, and no DLL; the exe still imports only
+# the system's own.
 set(work ${BUILD_DIR}/zip-check)
 file(REMOVE_RECURSE ${work})
 execute_process(COMMAND ${CPACK} -G ZIP -B ${work}
@@ -13,8 +14,18 @@ file(ARCHIVE_EXTRACT INPUT ${zip} DESTINATION ${work}/unpacked)
 file(GLOB_RECURSE held RELATIVE ${work}/unpacked ${work}/unpacked/*)
 list(TRANSFORM held REPLACE "^[^/]*/" "")
 list(SORT held)
-if(NOT held STREQUAL "LICENSE;README.md;sorter.exe")
+if(NOT held STREQUAL "LICENSE;README.md;README.zh-CN.txt;sorter.exe")
     message(FATAL_ERROR "the zip holds: ${held}")
+endif()
+file(GLOB_RECURSE readme_zh ${work}/unpacked/*/README.zh-CN.txt)
+# Byte by byte, in hex: a text read drops the CRs.
+file(READ ${readme_zh} text HEX)
+file(READ ${SOURCE_DIR}/README.zh-CN.md source HEX)
+string(REGEX REPLACE "(..)" "\\1;" source "${source}")
+list(TRANSFORM source REPLACE "^0a$" "0d0a")
+list(JOIN source "" source)
+if(NOT text STREQUAL "efbbbf${source}")
+    message(FATAL_ERROR "README.zh-CN.txt is not README.zh-CN.md with a byte order mark and CR LF")
 endif()
 file(GLOB_RECURSE exe ${work}/unpacked/*/sorter.exe)
 execute_process(COMMAND ${OBJDUMP} -h -p ${exe} OUTPUT_VARIABLE dump COMMAND_ERROR_IS_FATAL ANY)

@@ -37,25 +37,6 @@ Pipe make_pipe() {
     return {ends[0], ends[1]};
 }
 
-// The inherited environment, with the launch's entries replacing any of the
-// same name.
-std::vector<std::string> environment_for(const Command &command) {
-    std::vector<std::string> result;
-    for (char **entry = environ; *entry != nullptr; ++entry) {
-        std::string_view text(*entry);
-        std::string_view name = text.substr(0, text.find('='));
-        bool replaced = false;
-        for (const std::string &added : command.environment) {
-            replaced = replaced || added.substr(0, added.find('=')) == name;
-        }
-        if (!replaced) {
-            result.emplace_back(text);
-        }
-    }
-    result.insert(result.end(), command.environment.begin(), command.environment.end());
-    return result;
-}
-
 std::vector<char *> pointers_to(std::vector<std::string> &strings) {
     std::vector<char *> pointers;
     for (std::string &text : strings) {
@@ -102,6 +83,23 @@ std::vector<char *> pointers_to(std::vector<std::string> &strings) {
 }
 
 } // namespace
+
+std::vector<std::string> environment_for(const Command &command) {
+    std::vector<std::string> result;
+    for (char **entry = environ; *entry != nullptr; ++entry) {
+        std::string_view text(*entry);
+        std::string_view name = text.substr(0, text.find('='));
+        bool replaced = false;
+        for (const std::string &added : command.environment) {
+            replaced = replaced || added.substr(0, added.find('=')) == name;
+        }
+        if (!replaced) {
+            result.emplace_back(text);
+        }
+    }
+    result.insert(result.end(), command.environment.begin(), command.environment.end());
+    return result;
+}
 
 ChildProcess::ChildProcess(const Launch &launch) {
     // A program that stops reading must not kill the test with SIGPIPE.

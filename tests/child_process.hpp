@@ -14,6 +14,10 @@ struct Command {
     std::vector<std::string> environment; // "NAME=value"
 };
 
+// The inherited environment, with the command's entries replacing any of the
+// same name.
+std::vector<std::string> environment_for(const Command &command);
+
 enum class Stdout { pipe, dev_full, closed };
 
 struct Launch {

@@ -19,8 +19,8 @@ using testing::Combine;
 using testing::TestWithParam;
 using testing::ValuesIn;
 
-const std::vector<Build> all_builds = {native_build(), native_sanitized_build(), windows_build(),
-                                       arm64_build()};
+const std::vector<Build> all_builds = {native_build(), native_utf8_locale_build(),
+                                       native_sanitized_build(), windows_build(), arm64_build()};
 
 // What a user sees for a run that reaches its end: the prompt, the values
 // and then whatever the pause writes.

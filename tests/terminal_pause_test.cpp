@@ -1,5 +1,6 @@
-// The Linux builds' pause at a terminal: it waits for a key, and it leaves the
-// terminal as it found it however the wait ends.
+// The Linux builds at a terminal: the texts in the form its locale reads, and a
+// pause that waits for a key and leaves the terminal as it found it however the
+// wait ends.
 
 #include "builds.hpp"
 
@@ -24,18 +25,45 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// A locale the terminal runs under, and the texts it shows there.
+struct Locale {
+    const char *name;
+    const char *lc_all;
+    std::string prompt;
+    std::string pause_message;
+    std::string write_failed;
+};
+
+const Locale locales[] = {
+    {"Utf8", "C.UTF-8", prompt_utf8, native_pause_message_utf8, write_failed_utf8},
+    {"Classic", "C", prompt, native_pause_message, write_failed},
+};
+
+// Which of the program's standard streams are the terminal; the others are
+// /dev/null for input and /dev/full for output.
+enum class OnTerminal { all, only_stderr };
+
 // The program on a pseudo-terminal of its own, as a shell runs it in a
 // terminal window: a session leader stands in for the shell and runs the
 // program as its foreground job, so Ctrl-C there sends it SIGINT, and Ctrl-Z
 // stops it as job control does. The stand-in ends as the program ended.
 class TerminalSession {
   public:
-    // `argv`: the program and its arguments, as a build runs it.
-    explicit TerminalSession(std::vector<std::string> argv) : argv_(std::move(argv)) {
+    TerminalSession(const Build &build, const Locale &locale,
+                    OnTerminal on_terminal = OnTerminal::all)
+        : on_terminal_(on_terminal) {
+        Command command = build.command;
+        command.environment.push_back(std::string("LC_ALL=") + locale.lc_all);
+        argv_ = command.argv;
+        environment_ = environment_for(command);
         for (std::string &arg : argv_) {
             arg_pointers_.push_back(arg.data());
         }
         arg_pointers_.push_back(nullptr);
+        for (std::string &entry : environment_) {
+            environment_pointers_.push_back(entry.data());
+        }
+        environment_pointers_.push_back(nullptr);
         master_ = posix_openpt(O_RDWR | O_NOCTTY);
         if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
             throw std::runtime_error("no pseudo-terminal");
@@ -111,6 +139,17 @@ class TerminalSession {
         return name_end != std::string::npos && line.compare(name_end, 3, ") T") == 0;
     }
 
+    // Whether the pause takes keys one by one, unechoed: once it does, the
+    // keys typed ahead have been dropped, and the next key ends the wait.
+    bool waits_for_key(std::chrono::milliseconds timeout = 30s) const {
+        auto deadline = std::chrono::steady_clock::now() + timeout;
+        while ((settings().c_lflag & (ECHO | ICANON)) != 0 &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(10ms);
+        }
+        return (settings().c_lflag & (ECHO | ICANON)) == 0;
+    }
+
     bool becomes_stopped(bool stopped, std::chrono::milliseconds timeout = 30s) {
         auto deadline = std::chrono::steady_clock::now() + timeout;
         while (is_stopped() != stopped && std::chrono::steady_clock::now() < deadline) {
@@ -125,11 +164,18 @@ class TerminalSession {
         while (!reap(WNOHANG) && std::chrono::steady_clock::now() < deadline) {
             wait_for("\x01never\x01", 10ms); // keeps draining what it writes
         }
+        // What it wrote last may still wait in the terminal.
+        wait_for("\x01never\x01", 100ms);
         return status_;
     }
 
     pid_t pid() const {
         return job_;
+    }
+
+    // Everything the program has written to the terminal so far.
+    const std::string &screen() const {
+        return screen_;
     }
 
   private:
@@ -143,13 +189,14 @@ class TerminalSession {
             signal(SIGTTOU, SIG_IGN);
             tcsetpgrp(slave_, getpid());
             signal(SIGTTOU, SIG_DFL);
-            dup2(slave_, STDIN_FILENO);
-            dup2(slave_, STDOUT_FILENO);
+            const bool all = on_terminal_ == OnTerminal::all;
+            dup2(all ? slave_ : open("/dev/null", O_RDONLY), STDIN_FILENO);
+            dup2(all ? slave_ : open("/dev/full", O_WRONLY), STDOUT_FILENO);
             dup2(slave_, STDERR_FILENO);
             close(master_);
             close(slave_);
             signal(SIGPIPE, SIG_DFL);
-            execv(arg_pointers_[0], arg_pointers_.data());
+            execve(arg_pointers_[0], arg_pointers_.data(), environment_pointers_.data());
             _exit(127);
         }
         setpgid(job, job);
@@ -171,8 +218,11 @@ class TerminalSession {
         return shell_ < 0;
     }
 
+    OnTerminal on_terminal_;
     std::vector<std::string> argv_;
+    std::vector<std::string> environment_;
     std::vector<char *> arg_pointers_;
+    std::vector<char *> environment_pointers_;
     int master_ = -1;
     int slave_ = -1;
     pid_t shell_ = -1;
@@ -214,37 +264,36 @@ void deliver(TerminalSession &session, const Ending &ending) {
 
 const std::vector<Build> linux_builds = {native_build(), native_sanitized_build(), arm64_build()};
 
-using BuildAndEnding = std::tuple<Build, Ending>;
+using BuildEndingLocale = std::tuple<Build, Ending, Locale>;
+using BuildAndLocale = std::tuple<Build, Locale>;
 
-std::string build_and_ending_name(const testing::TestParamInfo<BuildAndEnding> &info) {
-    return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name;
+std::string build_ending_locale_name(const testing::TestParamInfo<BuildEndingLocale> &info) {
+    const auto &[build, ending, locale] = info.param;
+    return build.name + "_" + ending.name + "_" + locale.name;
 }
-
-const Build &build_of(const Build &build) {
-    return build;
-}
-const Build &build_of(const BuildAndEnding &param) {
-    return std::get<0>(param);
+std::string build_and_locale_name(const testing::TestParamInfo<BuildAndLocale> &info) {
+    const auto &[build, locale] = info.param;
+    return build.name + "_" + locale.name;
 }
 
 // Skips a build that this machine cannot make or run.
 template <class Param> class TerminalTest : public testing::TestWithParam<Param> {
   protected:
     void SetUp() override {
-        skip_if_missing(build_of(this->GetParam()));
+        skip_if_missing(std::get<0>(this->GetParam()));
     }
 };
 
-class TerminalPause : public TerminalTest<BuildAndEnding> {};
+class TerminalPause : public TerminalTest<BuildEndingLocale> {};
 
 TEST_P(TerminalPause, WaitsForTheKeyAndRestoresTheTerminal) {
-    const auto &[build, ending] = GetParam();
-    TerminalSession session(build.command.argv);
+    const auto &[build, ending, locale] = GetParam();
+    TerminalSession session(build, locale);
     termios before = session.settings();
 
-    ASSERT_TRUE(session.wait_for(prompt));
+    ASSERT_TRUE(session.wait_for(locale.prompt));
     session.type("2 7 3\n");
-    ASSERT_TRUE(session.wait_for("3 7 " + native_pause_message));
+    ASSERT_TRUE(session.wait_for("3 7 " + locale.pause_message));
     // The message is out: the wait has begun, with echo and line editing off.
     std::this_thread::sleep_for(300ms);
     EXPECT_FALSE(session.has_exited()) << "the pause did not wait for a key";
@@ -266,20 +315,20 @@ TEST_P(TerminalPause, WaitsForTheKeyAndRestoresTheTerminal) {
 
 INSTANTIATE_TEST_SUITE_P(Builds, TerminalPause,
                          testing::Combine(testing::ValuesIn(linux_builds),
-                                          testing::ValuesIn(endings)),
-                         build_and_ending_name);
+                                          testing::ValuesIn(endings), testing::ValuesIn(locales)),
+                         build_ending_locale_name);
 
-class TerminalStop : public TerminalTest<BuildAndEnding> {};
+class TerminalStop : public TerminalTest<BuildEndingLocale> {};
 
 // Stopped while it waits, the pause gives the terminal back as it found it;
 // continued, it takes up the wait again.
 TEST_P(TerminalStop, RestoresTheTerminalWhileStoppedAndWaitsOnceContinued) {
-    const auto &[build, stop] = GetParam();
-    TerminalSession session(build.command.argv);
+    const auto &[build, stop, locale] = GetParam();
+    TerminalSession session(build, locale);
     termios before = session.settings();
-    ASSERT_TRUE(session.wait_for(prompt));
+    ASSERT_TRUE(session.wait_for(locale.prompt));
     session.type("1 6\n");
-    ASSERT_TRUE(session.wait_for("6 " + native_pause_message));
+    ASSERT_TRUE(session.wait_for("6 " + locale.pause_message));
     std::this_thread::sleep_for(300ms);
 
     deliver(session, stop);
@@ -305,18 +354,19 @@ const Ending stops[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Builds, TerminalStop,
-                         testing::Combine(testing::ValuesIn(linux_builds),
-                                          testing::ValuesIn(stops)),
-                         build_and_ending_name);
+                         testing::Combine(testing::ValuesIn(linux_builds), testing::ValuesIn(stops),
+                                          testing::ValuesIn(locales)),
+                         build_ending_locale_name);
 
-class TerminalTypeAhead : public TerminalTest<Build> {};
+class TerminalTypeAhead : public TerminalTest<BuildAndLocale> {};
 
 TEST_P(TerminalTypeAhead, KeysTypedBeforeTheMessageDoNotEndTheWait) {
-    TerminalSession session(GetParam().command.argv);
-    ASSERT_TRUE(session.wait_for(prompt));
+    const auto &[build, locale] = GetParam();
+    TerminalSession session(build, locale);
+    ASSERT_TRUE(session.wait_for(locale.prompt));
     // The second line end stands in the terminal's queue when the pause begins.
     session.type("1 4\n\n");
-    ASSERT_TRUE(session.wait_for("4 " + native_pause_message));
+    ASSERT_TRUE(session.wait_for("4 " + locale.pause_message));
     std::this_thread::sleep_for(300ms);
     EXPECT_FALSE(session.has_exited()) << "a key typed ahead ended the wait";
     session.type("x");
@@ -325,7 +375,43 @@ TEST_P(TerminalTypeAhead, KeysTypedBeforeTheMessageDoNotEndTheWait) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Builds, TerminalTypeAhead, testing::ValuesIn(linux_builds),
-                         [](const auto &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Builds, TerminalTypeAhead,
+                         testing::Combine(testing::ValuesIn(linux_builds),
+                                          testing::ValuesIn(locales)),
+                         build_and_locale_name);
+
+class TerminalText : public TerminalTest<BuildAndLocale> {};
+
+// Byte for byte what the terminal gets: the typed line is its own echo, and
+// it turns each line end into CR LF.
+TEST_P(TerminalText, ShowsTheTextsInTheFormTheLocaleReads) {
+    const auto &[build, locale] = GetParam();
+    TerminalSession session(build, locale);
+    ASSERT_TRUE(session.wait_for(locale.prompt));
+    session.type("2 7 3\n");
+    ASSERT_TRUE(session.wait_for(locale.pause_message));
+    ASSERT_TRUE(session.waits_for_key());
+    session.type("x");
+    int status = session.wait_for_end();
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(session.screen(), locale.prompt + "2 7 3\r\n3 7 " + locale.pause_message + "\r\n");
+}
+
+// Standard error alone at the terminal, output failing: the message takes
+// the terminal's form.
+TEST_P(TerminalText, WritesTheMessageOnStandardErrorInTheFormTheLocaleReads) {
+    const auto &[build, locale] = GetParam();
+    TerminalSession session(build, locale, OnTerminal::only_stderr);
+    int status = session.wait_for_end();
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(session.screen(), locale.write_failed + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, TerminalText,
+                         testing::Combine(testing::ValuesIn(linux_builds),
+                                          testing::ValuesIn(locales)),
+                         build_and_locale_name);
 
 } // namespace

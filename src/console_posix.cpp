@@ -1,20 +1,36 @@
-// Stands in for the Windows command interpreter's pause, which this platform
-// lacks: the same message, in GBK like the prompt, then one key.
+// The console where the Windows one is not: a terminal shows the program's
+// texts by its locale, and the pause stands in for the command interpreter's,
+// which this platform lacks: the same message, then one key.
 
-#include "console_pause.hpp"
+#include "console.hpp"
 
 #include <cerrno>
+#include <clocale>
 #include <csignal>
+#include <cstring>
 #include <iterator>
-#include <string_view>
+#include <langinfo.h>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
 
-// GBK: "请按任意键继续. . . "
-constexpr std::string_view message =
-    "\xC7\xEB\xB0\xB4\xC8\xCE\xD2\xE2\xBC\xFC\xBC\xCC\xD0\xF8. . . ";
+constexpr ConsoleText message = {
+    "\xC7\xEB\xB0\xB4\xC8\xCE\xD2\xE2\xBC\xFC\xBC\xCC\xD0\xF8. . . ",
+    "请按任意键继续. . . ",
+};
+
+// Asked once. The locale is taken from the environment only for the question:
+// everything else runs in the classic one.
+bool locale_reads_utf8() {
+    static const bool utf8 = [] {
+        const bool answer = std::setlocale(LC_CTYPE, "") != nullptr &&
+                            std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+        std::setlocale(LC_CTYPE, "C");
+        return answer;
+    }();
+    return utf8;
+}
 
 // Everything that can end or suspend the wait while the terminal has no echo.
 constexpr int watched_signals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGTSTP};
@@ -101,8 +117,12 @@ void wait_for_key_on_terminal() {
 
 } // namespace
 
+std::string_view console_form(const ConsoleText &text, int descriptor) {
+    return isatty(descriptor) && locale_reads_utf8() ? text.utf8 : text.gbk;
+}
+
 void console_pause() {
-    write_ignoring_errors(message);
+    write_ignoring_errors(console_form(message, STDOUT_FILENO));
     if (isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved_settings) == 0) {
         wait_for_key_on_terminal();
     } else {

@@ -1,0 +1,13 @@
+#include "console.hpp"
+
+#include <cstdlib>
+
+// The console turns GBK into characters by its code page.
+std::string_view console_form(const ConsoleText &text, int) {
+    return text.gbk;
+}
+
+void console_pause() {
+    // The command interpreter's own pause; whether it ran changes nothing.
+    static_cast<void>(std::system("pause"));
+}
