@@ -1,10 +1,12 @@
-# libc_version_needed(READELF PROGRAM OUT): fails unless PROGRAM needs libc.so.6
-# alone (the C++ runtime is linked in), and sets OUT to the newest GLIBC_
+# libc_version_needed(READELF PROGRAM OUT): fails unless PROGRAM needs libc6's
+# libraries alone (the C++ runtime is linked in), and sets OUT to the newest GLIBC_
 # symbol version it asks for.
 function(libc_version_needed readelf program out)
     execute_process(COMMAND ${readelf} -d -V ${program}
                     OUTPUT_VARIABLE dynamic COMMAND_ERROR_IS_FATAL ANY)
     string(REGEX MATCHALL "Shared library: \\[[^]]+\\]" needed "${dynamic}")
+    # The dynamic loader, also libc6's, where the stack protector's guard lives.
+    list(REMOVE_ITEM needed "Shared library: [ld-linux-aarch64.so.1]")
     if(NOT needed STREQUAL "Shared library: [libc.so.6]")
         message(FATAL_ERROR "${program} needs more than libc: ${needed}")
     endif()

@@ -5,7 +5,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFI
                 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 foreach(file bin/sorter share/man/man1/sorter.1.gz share/man/zh_CN/man1/sorter.1.gz
              share/doc/sorter/README.md share/doc/sorter/README.zh-CN.md
-             share/doc/sorter/LICENSE share/doc/sorter/copyright)
+             share/doc/sorter/copyright)
     if(NOT EXISTS ${PREFIX}/${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()

@@ -1,0 +1,16 @@
+# Run by CPack after it has packed, once a generator: SHA256SUMS beside the
+# packages, for those just made and those of the other generators.
+set(sums ${CPACK_PACKAGE_DIRECTORY}/SHA256SUMS)
+set(lines "")
+if(EXISTS ${sums})
+    file(STRINGS ${sums} lines)
+endif()
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+    get_filename_component(name ${package} NAME)
+    list(FILTER lines EXCLUDE REGEX "  ${name}$")
+    file(SHA256 ${package} sum)
+    list(APPEND lines "${sum}  ${name}")
+endforeach()
+list(SORT lines)
+list(JOIN lines "\n" text)
+file(WRITE ${sums} "${text}\n")

@@ -1,0 +1,54 @@
+#!/bin/sh
+# check_reproducible.sh [WORK_DIR]
+# Builds the release artefacts twice from this checkout, in two build trees
+# at different paths and at different times, and compares them byte for
+# byte. Both under umask 022, as dpkg-buildpackage builds: CPack gives the
+# directories it makes and the members of a .deb the builder's umask. Where two differ, diffoscope (package
+# diffoscope) shows why, or cmp where it is missing. Needs what the package
+# workflows need: MinGW-w64, the Arm cross compiler, dpkg-dev.
+set -eu
+source=$(cd "$(dirname "$0")/.." && pwd)
+work=${1:-$source/build/reproducible}
+rm -rf "$work"
+mkdir -p "$work"
+
+build() { # TREE
+    (
+        umask 022
+        for preset in release windows arm64; do
+            cmake --preset "$preset" -S "$source" -B "$1/$preset" >/dev/null
+            cmake --build "$1/$preset" -j 4 >/dev/null
+            (cd "$1/$preset" && cpack >/dev/null)
+        done
+    )
+}
+
+artefacts="release/sorter release/sorter_*_amd64.deb release/sorter-*-Linux.tar.gz
+windows/sorter.exe windows/sorter-*-win64.zip
+arm64/sorter arm64/sorter_*_arm64.deb arm64/sorter-*-Linux-aarch64.tar.gz"
+
+build "$work/first"
+sleep 2
+build "$work/second/deeper"
+
+status=0
+for pattern in $artefacts; do
+    for first in "$work"/first/$pattern; do
+        second=$work/second/deeper/${first#"$work"/first/}
+        if cmp -s "$first" "$second"; then
+            echo "same: ${first#"$work"/first/}"
+        else
+            status=1
+            echo "DIFFERENT: ${first#"$work"/first/}"
+            if command -v diffoscope >/dev/null 2>&1; then
+                diffoscope --text - "$first" "$second" | head -n 60 || true
+            else
+                cmp "$first" "$second" || true
+            fi
+        fi
+    done
+done
+for sums in "$work"/first/*/SHA256SUMS; do
+    [ -f "$sums" ] && { echo "${sums#"$work"/first/}:"; cat "$sums"; }
+done
+exit "$status"
