@@ -1,5 +1,5 @@
 # Packs BUILD_DIR as a .deb twice: as it is, which must give a package with
-# dependencies and the Chinese texts, and without working out the
+# dependencies, the Chinese texts and a hardened program, and without working out the
 # dependencies, which CPack must refuse.
 set(work ${BUILD_DIR}/deb-check)
 file(REMOVE_RECURSE ${work})
@@ -25,5 +25,12 @@ foreach(file usr/share/man/zh_CN/man1/sorter.1.gz usr/share/doc/sorter/README.zh
         message(FATAL_ERROR "${deb} lacks ${file}")
     endif()
 endforeach()
+if(HARDENING_CHECK)
+    execute_process(COMMAND dpkg-deb -x ${deb} ${work}/unpacked COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${CMAKE_COMMAND} -DHARDENING_CHECK=${HARDENING_CHECK} -DOBJDUMP=${OBJDUMP}
+                            -DPROGRAM=${work}/unpacked/usr/bin/sorter
+                            -P ${CMAKE_CURRENT_LIST_DIR}/check_hardening.cmake
+                    COMMAND_ERROR_IS_FATAL ANY)
+endif()
 message(STATUS "${deb} depends on ${depends}; one without was refused")
 file(REMOVE_RECURSE ${work})
