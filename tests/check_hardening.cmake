@@ -8,9 +8,17 @@
 # - control flow: the program's own code has its landing pads, but Debian
 #   12's static libstdc++ and libgcc lack the property note, so the linker
 #   rightly leaves the program unmarked.
+#
+# NO_FORTIFY: built by Clang 14, which cannot use glibc 2.36's fortified
+# printf family (it lacks __builtin_va_arg_pack), so the program has no
+# fortified call; the releases are GCC's.
 execute_process(COMMAND ${HARDENING_CHECK} ${PROGRAM} OUTPUT_VARIABLE report ERROR_QUIET)
-foreach(line "Position Independent Executable" "Stack protected" "Fortify Source functions"
-             "Read-only relocations" "Immediate binding")
+set(lines "Position Independent Executable" "Stack protected" "Read-only relocations"
+          "Immediate binding")
+if(NOT NO_FORTIFY)
+    list(APPEND lines "Fortify Source functions")
+endif()
+foreach(line IN LISTS lines)
     if(NOT report MATCHES "${line}: yes")
         message(FATAL_ERROR "${PROGRAM}: not \"${line}: yes\":\n${report}")
     endif()

@@ -28,6 +28,7 @@ endforeach()
 if(HARDENING_CHECK)
     execute_process(COMMAND dpkg-deb -x ${deb} ${work}/unpacked COMMAND_ERROR_IS_FATAL ANY)
     execute_process(COMMAND ${CMAKE_COMMAND} -DHARDENING_CHECK=${HARDENING_CHECK} -DOBJDUMP=${OBJDUMP}
+                            -DNO_FORTIFY=${NO_FORTIFY}
                             -DPROGRAM=${work}/unpacked/usr/bin/sorter
                             -P ${CMAKE_CURRENT_LIST_DIR}/check_hardening.cmake
                     COMMAND_ERROR_IS_FATAL ANY)
