@@ -4,7 +4,8 @@
 # Every line must say yes, but for two that hardening-check cannot judge
 # here, which are checked otherwise:
 # - stack clash: it knows only the probing loop; a frame of a few pages gets
-#   single probes instead, looked for here on x86-64 (OBJDUMP);
+#   single probes instead (GCC's or, Clang's mov of 0 to the stack top),
+#   looked for here on x86-64 (OBJDUMP, GNU's or LLVM's);
 # - control flow: the program's own code has its landing pads, but Debian
 #   12's static libstdc++ and libgcc lack the property note, so the linker
 #   rightly leaves the program unmarked.
@@ -26,7 +27,7 @@ endforeach()
 if(OBJDUMP)
     execute_process(COMMAND ${OBJDUMP} -d --no-show-raw-insn ${PROGRAM}
                     OUTPUT_VARIABLE code COMMAND_ERROR_IS_FATAL ANY)
-    if(NOT code MATCHES "or[bwlq]? +\\$0x0,\\(%rsp\\)" OR NOT code MATCHES "endbr64")
+    if(NOT code MATCHES "(or|mov)[bwlq]?[ \t]+\\$0(x0)?, ?\\(%rsp\\)" OR NOT code MATCHES "endbr64")
         message(FATAL_ERROR "${PROGRAM}: no stack probe, or no landing pad")
     endif()
 endif()
