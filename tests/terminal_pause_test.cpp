@@ -51,7 +51,7 @@ class TerminalSession {
   public:
     TerminalSession(const Build &build, const Locale &locale,
                     OnTerminal on_terminal = OnTerminal::all)
-        : on_terminal_(on_terminal) {
+        : locale_(locale), on_terminal_(on_terminal) {
         Command command = build.command;
         command.environment.push_back(std::string("LC_ALL=") + locale.lc_all);
         argv_ = command.argv;
@@ -104,6 +104,16 @@ class TerminalSession {
 
     void type(std::string_view keys) {
         ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+    }
+
+    // Answers the prompt with `typed`; true once the sorted `values` and the
+    // pause's message are on the screen.
+    bool answer(std::string_view typed, const std::string &values) {
+        if (!wait_for(locale_.prompt)) {
+            return false;
+        }
+        type(typed);
+        return wait_for(values + locale_.pause_message);
     }
 
     // Reads the screen until it shows `text`; false if it never does.
@@ -200,7 +210,9 @@ class TerminalSession {
             _exit(127);
         }
         setpgid(job, job);
-        static_cast<void>(write(report_job, &job, sizeof job));
+        // The other side takes a short report for no job at all.
+        const ssize_t reported = write(report_job, &job, sizeof job);
+        static_cast<void>(reported);
         int status = 0;
         while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
         }
@@ -218,6 +230,7 @@ class TerminalSession {
         return shell_ < 0;
     }
 
+    Locale locale_;
     OnTerminal on_terminal_;
     std::vector<std::string> argv_;
     std::vector<std::string> environment_;
@@ -291,9 +304,7 @@ TEST_P(TerminalPause, WaitsForTheKeyAndRestoresTheTerminal) {
     TerminalSession session(build, locale);
     termios before = session.settings();
 
-    ASSERT_TRUE(session.wait_for(locale.prompt));
-    session.type("2 7 3\n");
-    ASSERT_TRUE(session.wait_for("3 7 " + locale.pause_message));
+    ASSERT_TRUE(session.answer("2 7 3\n", "3 7 "));
     // The message is out: the wait has begun, with echo and line editing off.
     std::this_thread::sleep_for(300ms);
     EXPECT_FALSE(session.has_exited()) << "the pause did not wait for a key";
@@ -326,9 +337,7 @@ TEST_P(TerminalStop, RestoresTheTerminalWhileStoppedAndWaitsOnceContinued) {
     const auto &[build, stop, locale] = GetParam();
     TerminalSession session(build, locale);
     termios before = session.settings();
-    ASSERT_TRUE(session.wait_for(locale.prompt));
-    session.type("1 6\n");
-    ASSERT_TRUE(session.wait_for("6 " + locale.pause_message));
+    ASSERT_TRUE(session.answer("1 6\n", "6 "));
     std::this_thread::sleep_for(300ms);
 
     deliver(session, stop);
@@ -363,10 +372,8 @@ class TerminalTypeAhead : public TerminalTest<BuildAndLocale> {};
 TEST_P(TerminalTypeAhead, KeysTypedBeforeTheMessageDoNotEndTheWait) {
     const auto &[build, locale] = GetParam();
     TerminalSession session(build, locale);
-    ASSERT_TRUE(session.wait_for(locale.prompt));
     // The second line end stands in the terminal's queue when the pause begins.
-    session.type("1 4\n\n");
-    ASSERT_TRUE(session.wait_for("4 " + locale.pause_message));
+    ASSERT_TRUE(session.answer("1 4\n\n", "4 "));
     std::this_thread::sleep_for(300ms);
     EXPECT_FALSE(session.has_exited()) << "a key typed ahead ended the wait";
     session.type("x");
@@ -387,9 +394,7 @@ class TerminalText : public TerminalTest<BuildAndLocale> {};
 TEST_P(TerminalText, ShowsTheTextsInTheFormTheLocaleReads) {
     const auto &[build, locale] = GetParam();
     TerminalSession session(build, locale);
-    ASSERT_TRUE(session.wait_for(locale.prompt));
-    session.type("2 7 3\n");
-    ASSERT_TRUE(session.wait_for(locale.pause_message));
+    ASSERT_TRUE(session.answer("2 7 3\n", "3 7 "));
     ASSERT_TRUE(session.waits_for_key());
     session.type("x");
     int status = session.wait_for_end();
