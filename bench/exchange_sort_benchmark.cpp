@@ -156,16 +156,17 @@ class TableReporter : public benchmark::ConsoleReporter {
             std::printf("%7d  %-12s", count, shape.c_str());
             const double plain = figure("plain");
             for (const std::string &path : paths) {
+                // Right-aligned under its heading, whatever it holds.
                 const double ps = figure(path);
-                if (ps == 0) {
-                    std::printf("  %16s", "-");
-                } else if (ghz > 0) {
-                    std::printf("  %9.4f        ", ps / 1000 * ghz);
-                } else if (plain == 0) {
-                    std::printf("  %9.4f        ", ps / 1000);
-                } else {
-                    std::printf("  %9.4f (%4.1fx)", ps / 1000, plain / ps);
+                char cell[32] = "-";
+                if (ps > 0 && ghz > 0) {
+                    std::snprintf(cell, sizeof cell, "%.4f", ps / 1000 * ghz);
+                } else if (ps > 0 && plain == 0) {
+                    std::snprintf(cell, sizeof cell, "%.4f", ps / 1000);
+                } else if (ps > 0) {
+                    std::snprintf(cell, sizeof cell, "%.4f (%.1fx)", ps / 1000, plain / ps);
                 }
+                std::printf("  %16s", cell);
             }
             std::printf("\n");
         }

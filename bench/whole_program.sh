@@ -1,10 +1,11 @@
 #!/bin/sh
 # The whole program on random values, read from a file, beside `sort -n` on
 # the same values one per line, with hyperfine: one comparison per count, so
-# that each summary sets like beside like. Both run pinned to one core (CPU,
-# by default the last one). Writes whole_program.csv (count, then each
+# that each summary sets like beside like. Both run pinned to one core: CPU
+# if it is set, else the last one this process may run on (so `taskset -c
+# 5-9 bench/whole_program.sh` pins to 9). Writes whole_program.csv (count, then each
 # command's mean and standard deviation in seconds) to OUT_DIR.
-#   bench/whole_program.sh [RELEASE_DIR [OUT_DIR [COUNTS...]]]
+#   [CPU=N] bench/whole_program.sh [RELEASE_DIR [OUT_DIR [COUNTS...]]]
 # Needs hyperfine, python3 and taskset (apt-get install hyperfine python3
 # util-linux), and a release build (cmake --workflow --preset release).
 set -eu
@@ -12,7 +13,8 @@ release=${1:-build/release}
 out_dir=${2:-build/whole_program}
 if [ $# -ge 2 ]; then shift 2; else shift $#; fi
 counts=${*:-1000 2000 5000 10000 20000 30000 50000 100000}
-cpu=${CPU:-$(($(nproc) - 1))}
+allowed=$(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status)
+cpu=${CPU:-${allowed##*[,-]}}
 sorter=$(realpath "$release/sorter")
 mkdir -p "$out_dir"
 out_dir=$(realpath "$out_dir")

@@ -1,9 +1,11 @@
 #!/bin/sh
 # check_bench_scripts.sh SOURCE_DIR SORTER
 # Runs the whole-program benchmark and its plot as the README shows them, with
-# no arguments, from a checkout-like folder. hyperfine is replaced by a stand-in
-# that runs each command once and reports made-up times, so that the run takes
-# seconds; the plot runs only where gnuplot is installed.
+# no arguments, from a checkout-like folder, the benchmark under a narrowed
+# affinity mask, which it must pin inside. hyperfine is replaced by a stand-in
+# that runs each command once, notes the CPUs it may use and reports made-up
+# times, so that the run takes seconds; the plot runs only where gnuplot is
+# installed.
 set -eu
 source_dir=$1
 sorter=$2
@@ -14,6 +16,7 @@ ln -s "$sorter" "$work/build/release/sorter"
 cat >"$work/stubs/hyperfine" <<'STUB'
 #!/bin/sh
 set -eu
+sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status >>"${0%/*}/pinned"
 json=
 while [ $# -gt 0 ]; do
     case $1 in
@@ -27,7 +30,13 @@ printf '{"results": [{"mean": 0.002, "stddev": 0.0001}, {"mean": 0.001, "stddev"
 STUB
 chmod +x "$work/stubs/hyperfine"
 cd "$work"
-PATH="$work/stubs:$PATH" sh "$source_dir/bench/whole_program.sh" >/dev/null
+allowed=$(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status)
+last=${allowed##*[,-]}
+PATH="$work/stubs:$PATH" taskset -c "$last" sh "$source_dir/bench/whole_program.sh" >/dev/null
+if grep -v -x "$last" "$work/stubs/pinned"; then
+    echo "hyperfine ran outside the mask it was given ($last)" >&2
+    exit 1
+fi
 rows=$(wc -l <build/whole_program/whole_program.csv)
 [ "$rows" -eq 9 ] || { echo "whole_program.csv has $rows lines, not 9" >&2; exit 1; }
 grep -q '^100000,0.002000,0.000100,0.001000,0.000100$' build/whole_program/whole_program.csv
