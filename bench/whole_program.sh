@@ -3,8 +3,9 @@
 # the same values one per line, with hyperfine: one comparison per count, so
 # that each summary sets like beside like. Both run pinned to one core: CPU
 # if it is set, else the last one this process may run on (so `taskset -c
-# 5-9 bench/whole_program.sh` pins to 9). Writes whole_program.csv (count, then each
-# command's mean and standard deviation in seconds) to OUT_DIR.
+# 5-9 bench/whole_program.sh` pins to 9). Writes whole_program.csv (count,
+# then for each command the median, first and third quartile of its runs, in
+# seconds) to OUT_DIR.
 #   [CPU=N] bench/whole_program.sh [RELEASE_DIR [OUT_DIR [COUNTS...]]]
 # Needs hyperfine, python3 and taskset (apt-get install hyperfine python3
 # util-linux), and a release build (cmake --workflow --preset release).
@@ -22,7 +23,8 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 export LC_ALL=C
 
-echo "count,sorter_mean,sorter_stddev,sort_n_mean,sort_n_stddev" >"$out_dir/whole_program.csv"
+echo "count,sorter_median,sorter_q1,sorter_q3,sort_n_median,sort_n_q1,sort_n_q3" \
+    >"$out_dir/whole_program.csv"
 for n in $counts; do
     awk -v n="$n" 'BEGIN {
         srand(n)
@@ -30,14 +32,18 @@ for n in $counts; do
     }' >"$data/lines.txt"
     { echo "$n"; cat "$data/lines.txt"; } >"$data/in.txt"
     # The pause reads its key from the input's end at once.
-    (cd "$data" && taskset -c "$cpu" hyperfine --warmup 2 --min-runs 10 \
+    (cd "$data" && taskset -c "$cpu" hyperfine --warmup 3 --min-runs 30 \
         --export-json "$out_dir/$n.json" \
         --command-name "sorter, $n values" "$sorter < in.txt > out.txt" \
         --command-name "sort -n, $n values" "sort -n lines.txt > out.txt")
     python3 - "$out_dir/$n.json" "$n" >>"$out_dir/whole_program.csv" <<'PY'
-import json, sys
+import json, statistics, sys
 results = json.load(open(sys.argv[1]))["results"]
-print(",".join([sys.argv[2]] + [f"{r[k]:.6f}" for r in results for k in ("mean", "stddev")]))
+figures = [sys.argv[2]]
+for result in results:
+    q1, median, q3 = statistics.quantiles(result["times"], n=4)
+    figures += [f"{median:.6f}", f"{q1:.6f}", f"{q3:.6f}"]
+print(",".join(figures))
 PY
 done
 cat "$out_dir/whole_program.csv"

@@ -26,7 +26,7 @@ while [ $# -gt 0 ]; do
     *) shift ;;
     esac
 done
-printf '{"results": [{"mean": 0.002, "stddev": 0.0001}, {"mean": 0.001, "stddev": 0.0001}]}\n' >"$json"
+printf '{"results": [{"times": [0.001, 0.002, 0.002, 0.003]}, {"times": [0.001, 0.001, 0.001, 0.001]}]}\n' >"$json"
 STUB
 chmod +x "$work/stubs/hyperfine"
 cd "$work"
@@ -39,7 +39,7 @@ if grep -v -x "$last" "$work/stubs/pinned"; then
 fi
 rows=$(wc -l <build/whole_program/whole_program.csv)
 [ "$rows" -eq 9 ] || { echo "whole_program.csv has $rows lines, not 9" >&2; exit 1; }
-grep -q '^100000,0.002000,0.000100,0.001000,0.000100$' build/whole_program/whole_program.csv
+grep -q '^100000,0.002000,0.001250,0.002750,0.001000,0.001000,0.001000$' build/whole_program/whole_program.csv
 if command -v gnuplot >/dev/null 2>&1; then
     sh "$source_dir/bench/plot_whole_program.sh" >/dev/null
     grep -q '<svg' build/whole_program/whole_program.svg
