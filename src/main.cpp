@@ -72,12 +72,12 @@ int main() {
     bool written = write_numbers(stdout, values);
     // With no line end after the values, they may still be buffered.
     written = std::fflush(stdout) == 0 && written && std::ferror(stdout) == 0;
-    console_pause();
-
     if (!written) {
+        // Before the pause, while a console window opened for the run is
+        // still there to show it.
         write_text(stderr, write_failed);
         std::fputc('\n', stderr);
-        return EXIT_FAILURE;
     }
-    return EXIT_SUCCESS;
+    console_pause();
+    return written ? EXIT_SUCCESS : EXIT_FAILURE;
 }

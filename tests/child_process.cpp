@@ -205,6 +205,14 @@ const std::string &ChildProcess::read_stdout(std::size_t size, std::chrono::mill
     return outcome_.out;
 }
 
+const std::string &ChildProcess::read_stderr(std::size_t size, std::chrono::milliseconds timeout) {
+    auto deadline = Clock::now() + timeout;
+    std::string_view nothing;
+    while (err_ >= 0 && outcome_.err.size() < size && pump(nothing, deadline)) {
+    }
+    return outcome_.err;
+}
+
 void ChildProcess::write_stdin(std::string_view input, std::chrono::milliseconds timeout) {
     auto deadline = Clock::now() + timeout;
     while (!input.empty() && pump(input, deadline)) {

@@ -49,6 +49,8 @@ class ChildProcess {
     // Collects standard output until it holds at least `size` bytes, it ends
     // or the time is up; returns what has been collected so far.
     const std::string &read_stdout(std::size_t size, std::chrono::milliseconds timeout);
+    // The same for standard error.
+    const std::string &read_stderr(std::size_t size, std::chrono::milliseconds timeout);
     // Hands input over and keeps standard input open.
     void write_stdin(std::string_view input, std::chrono::milliseconds timeout);
     // Collects output for `wait`, then tells whether the process is still

@@ -163,13 +163,27 @@ TEST_P(EndToEnd, ManyValuesComeOutSorted) {
     EXPECT_EQ(outcome.exit_status, 0);
 }
 
+// The message comes before the pause, while a console window opened for the
+// run still shows it: the pause's input is held open until it is there.
 TEST_P(EndToEnd, OutputThatCannotBeWrittenFailsTheRun) {
+    const std::string message = write_failed + GetParam().line_end;
     for (Stdout target : {Stdout::dev_full, Stdout::closed}) {
         SCOPED_TRACE(target == Stdout::dev_full ? "/dev/full" : "closed standard output");
         Launch launch;
+        launch.command = GetParam().command;
         launch.stdout_to = target;
-        Outcome outcome = run_build(GetParam(), "3 3 2 1", launch);
-        EXPECT_EQ(outcome.err, write_failed + GetParam().line_end);
+        std::string before_key;
+        bool paused = false;
+        Outcome outcome = with_wine_retry(GetParam(), false, [&] {
+            ChildProcess child(launch);
+            child.write_stdin("3 3 2 1\n", run_timeout);
+            before_key = child.read_stderr(message.size(), run_timeout);
+            paused = child.still_running_after(std::chrono::milliseconds(200));
+            return child.finish("x", run_timeout);
+        });
+        EXPECT_EQ(before_key, message) << "the message did not come before the key";
+        EXPECT_TRUE(paused) << "the run ended before the pause's key";
+        EXPECT_EQ(outcome.err, message);
         EXPECT_EQ(outcome.exit_status, 1);
     }
 }
