@@ -140,6 +140,17 @@ class TerminalSession {
         return reap(WNOHANG);
     }
 
+    // Whether it is still running at the end of `window`, watched all along:
+    // for a program that is meant to wait, a window to fail in, not a guess
+    // at how long something takes.
+    bool stays_running(std::chrono::milliseconds window = 300ms) {
+        auto end = std::chrono::steady_clock::now() + window;
+        while (!has_exited() && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(10ms);
+        }
+        return !has_exited();
+    }
+
     // Whether the program is stopped, as job control leaves it.
     bool is_stopped() const {
         std::ifstream stat("/proc/" + std::to_string(job_) + "/stat");
@@ -305,11 +316,9 @@ TEST_P(TerminalPause, WaitsForTheKeyAndRestoresTheTerminal) {
     termios before = session.settings();
 
     ASSERT_TRUE(session.answer("2 7 3\n", "3 7 "));
-    // The message is out: the wait has begun, with echo and line editing off.
-    std::this_thread::sleep_for(300ms);
-    EXPECT_FALSE(session.has_exited()) << "the pause did not wait for a key";
-    termios waiting = session.settings();
-    EXPECT_EQ(waiting.c_lflag & (ECHO | ICANON), 0U);
+    // The message is out: the wait begins, with echo and line editing off.
+    ASSERT_TRUE(session.waits_for_key()) << "echo or line editing stayed on";
+    EXPECT_TRUE(session.stays_running()) << "the pause did not wait for a key";
 
     deliver(session, ending);
     int status = session.wait_for_end();
@@ -338,7 +347,7 @@ TEST_P(TerminalStop, RestoresTheTerminalWhileStoppedAndWaitsOnceContinued) {
     TerminalSession session(build, locale);
     termios before = session.settings();
     ASSERT_TRUE(session.answer("1 6\n", "6 "));
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(session.waits_for_key());
 
     deliver(session, stop);
     ASSERT_TRUE(session.becomes_stopped(true)) << "the pause was not stopped";
@@ -346,9 +355,8 @@ TEST_P(TerminalStop, RestoresTheTerminalWhileStoppedAndWaitsOnceContinued) {
 
     kill(session.pid(), SIGCONT);
     ASSERT_TRUE(session.becomes_stopped(false));
-    std::this_thread::sleep_for(300ms);
-    EXPECT_FALSE(session.has_exited()) << "the pause did not wait again";
-    EXPECT_EQ(session.settings().c_lflag & (ECHO | ICANON), 0U) << "the wait lost its settings";
+    EXPECT_TRUE(session.waits_for_key()) << "the wait lost its settings";
+    EXPECT_TRUE(session.stays_running()) << "the pause did not wait again";
 
     session.type("x");
     int status = session.wait_for_end();
@@ -374,8 +382,8 @@ TEST_P(TerminalTypeAhead, KeysTypedBeforeTheMessageDoNotEndTheWait) {
     TerminalSession session(build, locale);
     // The second line end stands in the terminal's queue when the pause begins.
     ASSERT_TRUE(session.answer("1 4\n\n", "4 "));
-    std::this_thread::sleep_for(300ms);
-    EXPECT_FALSE(session.has_exited()) << "a key typed ahead ended the wait";
+    ASSERT_TRUE(session.waits_for_key());
+    EXPECT_TRUE(session.stays_running()) << "a key typed ahead ended the wait";
     session.type("x");
     int status = session.wait_for_end();
     ASSERT_TRUE(WIFEXITED(status));
