@@ -44,7 +44,7 @@ struct Avx2 {
 } // namespace
 
 void avx2_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Avx2, avx2_sweep_width / 8>(values, count, first);
+    wavefront_sweep<Avx2, avx2_sweep_width>(values, count, first);
 }
 
 SORTER_TARGET_END

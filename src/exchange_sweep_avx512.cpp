@@ -6,14 +6,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <immintrin.h>
+
 // GCC 12 takes the unset lanes that its AVX-512 intrinsics start from for
-// uninitialised variables.
+// uninitialised variables: here, and only here, that is no fault.
 #if !defined(__clang__)
+#pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
-
-#include <immintrin.h>
 
 SORTER_TARGET_BEGIN("avx512f")
 
@@ -49,13 +50,17 @@ struct Avx512 {
 } // namespace
 
 void avx512_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Avx512, avx512_sweep_width / 16>(values, count, first);
+    wavefront_sweep<Avx512, avx512_sweep_width>(values, count, first);
 }
 
 void avx512_short_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Avx512, avx512_short_sweep_width / 16>(values, count, first);
+    wavefront_sweep<Avx512, avx512_short_sweep_width>(values, count, first);
 }
 
 SORTER_TARGET_END
+
+#if !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 #endif

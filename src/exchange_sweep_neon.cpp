@@ -38,7 +38,7 @@ struct Neon {
 } // namespace
 
 void neon_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Neon, neon_sweep_width / 4>(values, count, first);
+    wavefront_sweep<Neon, neon_sweep_width>(values, count, first);
 }
 
 #endif

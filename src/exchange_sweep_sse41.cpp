@@ -40,7 +40,7 @@ struct Sse41 {
 } // namespace
 
 void sse41_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Sse41, sse41_sweep_width / 4>(values, count, first);
+    wavefront_sweep<Sse41, sse41_sweep_width>(values, count, first);
 }
 
 SORTER_TARGET_END

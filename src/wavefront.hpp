@@ -81,9 +81,12 @@ template <class V, int registers> struct Wavefront {
     }
 };
 
-template <class V, int registers>
+// `passes`, the sweep's width as the path declares it, is a whole number of
+// registers.
+template <class V, std::int32_t passes>
 void wavefront_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
-    using Chain = Wavefront<V, registers>;
+    static_assert(passes % V::lanes == 0, "a sweep is a whole number of registers");
+    using Chain = Wavefront<V, passes / V::lanes>;
     constexpr std::ptrdiff_t width = Chain::width;
     Chain chain;
     std::int32_t *stream = values + first;
