@@ -98,10 +98,8 @@ bool NumberInput::extract(std::int32_t &value) {
     // Signs come either way at random: no branch on which.
     const bool negative = byte == '-';
     const bool signed_number = negative || byte == '+';
+    // A sign at the buffer's end: the digit loop below refills.
     next_ += signed_number;
-    if (signed_number && next_ == filled_) {
-        refill();
-    }
     // Past the limit the magnitude stays at limit + 1; the digits after it
     // are still read, as the library reads them.
     const std::uint64_t limit = negative ? 2147483648U : 2147483647U;
