@@ -44,7 +44,7 @@ struct Build {
     // Sanitizer runtimes reserve more address space than any limit leaves.
     bool runs_under_address_space_limit = true;
     // Empty when the build is there to run.
-    std::string missing;
+    std::string missing = {};
     // Wine itself fails now and then, at start-up or at exit, whatever it runs.
     bool under_wine = false;
 };
@@ -61,16 +61,18 @@ inline void skip_if_missing(const Build &build) {
 }
 
 inline Build native_build() {
-    return {"Native", {{SORTER_NATIVE}, {}}, native_pause_message + "\n", "\n", true, ""};
+    return {.name = "Native",
+            .command = {{SORTER_NATIVE}, {}},
+            .pause_output = native_pause_message + "\n",
+            .line_end = "\n"};
 }
 
 inline Build native_sanitized_build() {
-    return {"NativeSanitized",
-            {{SORTER_NATIVE_SANITIZED}, {"ASAN_OPTIONS=detect_leaks=1"}},
-            native_pause_message + "\n",
-            "\n",
-            false,
-            ""};
+    return {.name = "NativeSanitized",
+            .command = {{SORTER_NATIVE_SANITIZED}, {"ASAN_OPTIONS=detect_leaks=1"}},
+            .pause_output = native_pause_message + "\n",
+            .line_end = "\n",
+            .runs_under_address_space_limit = false};
 }
 
 // Under a UTF-8 locale, where only a terminal would get UTF-8 texts: pipes and
@@ -84,12 +86,11 @@ inline Build native_utf8_locale_build() {
 
 // The 64-bit Arm Linux build, under qemu-user with the cross libraries.
 inline Build arm64_build() {
-    return {"Arm64",
-            {{SORTER_QEMU_AARCH64, "-L", SORTER_AARCH64_ROOT, SORTER_ARM64_EXE}, {}},
-            native_pause_message + "\n",
-            "\n",
-            true,
-            SORTER_ARM64_MISSING};
+    return {.name = "Arm64",
+            .command = {{SORTER_QEMU_AARCH64, "-L", SORTER_AARCH64_ROOT, SORTER_ARM64_EXE}, {}},
+            .pause_output = native_pause_message + "\n",
+            .line_end = "\n",
+            .missing = SORTER_ARM64_MISSING};
 }
 
 // Under Wine, in a prefix of the test tree's own, in the classic locale so
@@ -99,15 +100,15 @@ inline Build arm64_build() {
 // the process (the program, or the interpreter for its pause) never starts.
 // Only Wine's errors are shown, so that a failure of Wine's own can be told.
 inline Build windows_build() {
-    return {"Windows",
-            {{SORTER_SETARCH, "x86_64", "--addr-no-randomize", SORTER_WINE64, SORTER_WINDOWS_EXE},
-             {"WINEPREFIX=" SORTER_WINE_PREFIX, "WINEDEBUG=-all,err+all", "LC_ALL=C",
-              "WINEDLLOVERRIDES=mscoree,mshtml="}},
-            "Press any key to continue... ",
-            "\r\n",
-            true,
-            SORTER_WINDOWS_MISSING,
-            true};
+    return {.name = "Windows",
+            .command = {{SORTER_SETARCH, "x86_64", "--addr-no-randomize", SORTER_WINE64,
+                         SORTER_WINDOWS_EXE},
+                        {"WINEPREFIX=" SORTER_WINE_PREFIX, "WINEDEBUG=-all,err+all", "LC_ALL=C",
+                         "WINEDLLOVERRIDES=mscoree,mshtml="}},
+            .pause_output = "Press any key to continue... ",
+            .line_end = "\r\n",
+            .missing = SORTER_WINDOWS_MISSING,
+            .under_wine = true};
 }
 
 // A line on standard error from Wine's loader or from Wine itself: the run

@@ -119,17 +119,24 @@ ChildProcess::ChildProcess(const Launch &launch) {
     if (pid_ == 0) {
         become_program(launch, in, out, err, argv.data(), envp.data());
     }
+    const int fork_error = errno;
     close(in.read_end);
     close(err.write_end);
     if (out.write_end >= 0) {
         close(out.write_end);
     }
+    if (pid_ < 0) {
+        // A constructor that throws gets no destructor: close the rest here.
+        for (int end : {in.write_end, out.read_end, err.read_end}) {
+            if (end >= 0) {
+                close(end);
+            }
+        }
+        throw std::runtime_error(std::string("fork: ") + std::strerror(fork_error));
+    }
     in_ = in.write_end;
     out_ = out.read_end;
     err_ = err.read_end;
-    if (pid_ < 0) {
-        throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
-    }
     fcntl(in_, F_SETFL, fcntl(in_, F_GETFL) | O_NONBLOCK);
 }
 
@@ -179,7 +186,7 @@ bool ChildProcess::pump(std::string_view &input, Clock::time_point deadline) {
             ssize_t written = write(in_, input.data(), input.size());
             if (written > 0) {
                 input.remove_prefix(static_cast<std::size_t>(written));
-            } else if (errno != EAGAIN && errno != EINTR) {
+            } else if (written < 0 && errno != EAGAIN && errno != EINTR) {
                 input = {}; // the program closed its input: the rest is never read
             }
             continue;

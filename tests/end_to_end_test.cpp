@@ -128,17 +128,18 @@ TEST_P(EndToEnd, AnswersAsSoonAsTheLastValueArrivesThenWaitsForTheKey) {
     launch.command = GetParam().command;
     std::string before_end;
     bool paused = false;
-    const std::string pause_message = GetParam().pause_output.substr(0, 10);
+    // All the pause writes before its key: the native one ends the line after.
+    const std::string &pause = GetParam().pause_output;
+    const std::string before_key = prompt + "-5 0 5 " + pause.substr(0, pause.find('\n'));
     Outcome outcome = with_wine_retry(GetParam(), true, [&] {
         ChildProcess child(launch);
         child.write_stdin("3 5\n", run_timeout);
         child.write_stdin("-5 0\n", run_timeout);
-        before_end = child.read_stdout(prompt.size() + 7 + pause_message.size(), run_timeout);
+        before_end = child.read_stdout(before_key.size(), run_timeout);
         paused = child.still_running_after(std::chrono::milliseconds(500));
         return child.finish("x", run_timeout);
     });
-    EXPECT_EQ(before_end.substr(0, prompt.size() + 7 + pause_message.size()),
-              prompt + "-5 0 5 " + pause_message);
+    EXPECT_EQ(before_end, before_key);
     EXPECT_TRUE(paused) << "the pause ended before its key came";
     EXPECT_EQ(outcome.out, screen(GetParam(), "-5 0 5 "));
     EXPECT_EQ(outcome.exit_status, 0);

@@ -260,40 +260,52 @@ bool same_settings(const termios &a, const termios &b) {
            a.c_lflag == b.c_lflag && std::equal(std::begin(a.c_cc), std::end(a.c_cc), b.c_cc);
 }
 
-struct Ending {
+// What is done to the waiting pause: keys typed, or a signal sent.
+struct Action {
     const char *name;
-    std::string keys; // typed to end the wait, if any
-    int signal;       // sent to end the wait, if any
-    int ended_by;     // the signal that ends the program, 0 for a normal exit
+    std::string keys;
+    int signal;
+};
+
+// One that ends the wait, and how the program then ends.
+struct Ending : Action {
+    int ended_by; // the signal that ends the program, 0 for a normal exit
 };
 
 const Ending endings[] = {
-    {"Key", "x", 0, 0},
-    {"KeyWithSeveralBytes", "\x1b[A", 0, 0},
-    {"CtrlC", "\x03", 0, SIGINT},
-    {"Terminate", "", SIGTERM, SIGTERM},
-    {"HangUp", "", SIGHUP, SIGHUP},
-    {"Quit", "", SIGQUIT, SIGQUIT},
+    {{"Key", "x", 0}, 0},
+    {{"KeyWithSeveralBytes", "\x1b[A", 0}, 0},
+    {{"CtrlC", "\x03", 0}, SIGINT},
+    {{"Terminate", "", SIGTERM}, SIGTERM},
+    {{"HangUp", "", SIGHUP}, SIGHUP},
+    {{"Quit", "", SIGQUIT}, SIGQUIT},
 };
 
-// Types the ending's keys, or sends its signal, to the waiting pause.
-void deliver(TerminalSession &session, const Ending &ending) {
-    if (!ending.keys.empty()) {
-        session.type(ending.keys);
+const Action stops[] = {
+    {"CtrlZ", "\x1a", 0},
+    {"StopSignal", "", SIGTSTP},
+};
+
+void deliver(TerminalSession &session, const Action &action) {
+    if (!action.keys.empty()) {
+        session.type(action.keys);
     }
-    if (ending.signal != 0) {
-        kill(session.pid(), ending.signal);
+    if (action.signal != 0) {
+        kill(session.pid(), action.signal);
     }
 }
 
 const std::vector<Build> linux_builds = {native_build(), native_sanitized_build(), arm64_build()};
 
 using BuildEndingLocale = std::tuple<Build, Ending, Locale>;
+using BuildStopLocale = std::tuple<Build, Action, Locale>;
 using BuildAndLocale = std::tuple<Build, Locale>;
 
-std::string build_ending_locale_name(const testing::TestParamInfo<BuildEndingLocale> &info) {
-    const auto &[build, ending, locale] = info.param;
-    return build.name + "_" + ending.name + "_" + locale.name;
+template <class Act>
+std::string
+build_action_locale_name(const testing::TestParamInfo<std::tuple<Build, Act, Locale>> &info) {
+    const auto &[build, action, locale] = info.param;
+    return build.name + "_" + action.name + "_" + locale.name;
 }
 std::string build_and_locale_name(const testing::TestParamInfo<BuildAndLocale> &info) {
     const auto &[build, locale] = info.param;
@@ -336,9 +348,9 @@ TEST_P(TerminalPause, WaitsForTheKeyAndRestoresTheTerminal) {
 INSTANTIATE_TEST_SUITE_P(Builds, TerminalPause,
                          testing::Combine(testing::ValuesIn(linux_builds),
                                           testing::ValuesIn(endings), testing::ValuesIn(locales)),
-                         build_ending_locale_name);
+                         build_action_locale_name<Ending>);
 
-class TerminalStop : public TerminalTest<BuildEndingLocale> {};
+class TerminalStop : public TerminalTest<BuildStopLocale> {};
 
 // Stopped while it waits, the pause gives the terminal back as it found it;
 // continued, it takes up the wait again.
@@ -365,15 +377,10 @@ TEST_P(TerminalStop, RestoresTheTerminalWhileStoppedAndWaitsOnceContinued) {
     EXPECT_TRUE(same_settings(session.settings(), before)) << "the terminal was left changed";
 }
 
-const Ending stops[] = {
-    {"CtrlZ", "\x1a", 0, 0},
-    {"StopSignal", "", SIGTSTP, 0},
-};
-
 INSTANTIATE_TEST_SUITE_P(Builds, TerminalStop,
                          testing::Combine(testing::ValuesIn(linux_builds), testing::ValuesIn(stops),
                                           testing::ValuesIn(locales)),
-                         build_ending_locale_name);
+                         build_action_locale_name<Action>);
 
 class TerminalTypeAhead : public TerminalTest<BuildAndLocale> {};
 
