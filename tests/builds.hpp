@@ -93,6 +93,16 @@ inline Build arm64_build() {
             .missing = SORTER_ARM64_MISSING};
 }
 
+// The native program on a processor that qemu-user emulates (`cpu`, as its
+// -cpu takes it), to see the choice of path and what runs before it there.
+inline Build emulated_build(std::string name, std::string cpu) {
+    Build build = native_build();
+    build.name = std::move(name);
+    build.command.argv = {SORTER_QEMU_X86_64, "-cpu", std::move(cpu), SORTER_NATIVE};
+    build.missing = SORTER_EMULATION_MISSING;
+    return build;
+}
+
 // Under Wine, in a prefix of the test tree's own, in the classic locale so
 // that the interpreter's pause speaks English. Without address space layout
 // randomisation: Debian's Wine has no preloader, so a library mapped at random

@@ -19,8 +19,18 @@ using testing::Combine;
 using testing::TestWithParam;
 using testing::ValuesIn;
 
-const std::vector<Build> all_builds = {native_build(), native_utf8_locale_build(),
-                                       native_sanitized_build(), windows_build(), arm64_build()};
+// The emulated processors: without SSE4.1 and XSAVE, with SSE4.2, with AVX2
+// (and what qemu's emulation lacks, and would warn of, off).
+const std::vector<Build> all_builds = {
+    native_build(),
+    native_utf8_locale_build(),
+    native_sanitized_build(),
+    windows_build(),
+    arm64_build(),
+    emulated_build("Qemu64", "qemu64"),
+    emulated_build("Nehalem", "Nehalem"),
+    emulated_build("Haswell", "Haswell,-pcid,-x2apic,-tsc-deadline,-hle,-invpcid,-rtm"),
+};
 
 // What a user sees for a run that reaches its end: the prompt, the values
 // and then whatever the pause writes.

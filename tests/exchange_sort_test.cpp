@@ -4,6 +4,8 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <iterator>
@@ -124,15 +126,37 @@ TEST(ExchangeSort, SortsOnlyTheFirstCountValues) {
     EXPECT_EQ(values, expected);
 }
 
-TEST(ExchangeSort, TakesTheFirstPathThatRunsHere) {
-    const ExchangePath &chosen = chosen_exchange_path();
-    for (const ExchangePath &path : exchange_paths()) {
-        if (path.runs_on(this_processor())) {
-            EXPECT_STREQ(chosen.name, path.name);
-            break;
-        }
+// The path this processor must get, told by something other than CPUID: the
+// run itself, for an emulated processor, or on Linux the kernel, which lists
+// a processor's flags only for the register states it saves. Empty where
+// neither tells.
+std::string path_told_otherwise() {
+    if (const char *told = std::getenv("SORTER_EXPECTED_PATH")) {
+        return told;
     }
+#if defined(__linux__) && defined(__x86_64__)
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    std::string flags;
+    while (std::getline(cpuinfo, flags) && !flags.starts_with("flags")) {
+    }
+    flags += " ";
+    auto has = [&](const std::string &flag) { return flags.find(" " + flag + " ") != flags.npos; };
+    return has("avx512f") ? "avx512" : has("avx2") ? "avx2" : has("sse4_1") ? "sse4.1" : "plain";
+#elif defined(__aarch64__)
+    return "neon";
+#else
+    return "";
+#endif
+}
+
+TEST(ExchangeSort, TakesTheWidestPathTheSystemAllows) {
+    const ExchangePath &chosen = chosen_exchange_path();
     std::cout << "exchange_sort takes the " << chosen.name << " path\n";
+    const std::string expected = path_told_otherwise();
+    if (expected.empty()) {
+        GTEST_SKIP() << "nothing but CPUID tells this processor's path here";
+    }
+    EXPECT_EQ(chosen.name, expected);
 }
 
 #if defined(__x86_64__) || defined(__i386__)
