@@ -5,8 +5,9 @@ function(libc_version_needed readelf program out)
     execute_process(COMMAND ${readelf} -d -V ${program}
                     OUTPUT_VARIABLE dynamic COMMAND_ERROR_IS_FATAL ANY)
     string(REGEX MATCHALL "Shared library: \\[[^]]+\\]" needed "${dynamic}")
-    # The dynamic loader, also libc6's, where the stack protector's guard lives.
-    list(REMOVE_ITEM needed "Shared library: [ld-linux-aarch64.so.1]")
+    # The dynamic loader, also libc6's, which the hardened program calls into
+    # (the unwinder's _dl_find_object; on arm64 the stack protector's guard).
+    list(FILTER needed EXCLUDE REGEX "^Shared library: \\[ld-linux-[a-z0-9-]+\\.so\\.[0-9]+\\]$")
     if(NOT needed STREQUAL "Shared library: [libc.so.6]")
         message(FATAL_ERROR "${program} needs more than libc: ${needed}")
     endif()

@@ -6,12 +6,9 @@ file(REMOVE_RECURSE ${work})
 execute_process(COMMAND ${CPACK} -G DEB -B ${work}/with
                 WORKING_DIRECTORY ${BUILD_DIR} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 file(GLOB deb ${work}/with/*.deb)
-execute_process(COMMAND dpkg-deb --field ${deb} Depends
-                OUTPUT_VARIABLE depends OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-# The C++ runtime is linked in: libc alone.
-if(NOT depends MATCHES "^libc6 \\([^)]*\\)$")
-    message(FATAL_ERROR "${deb} depends on \"${depends}\"")
-endif()
+# The C++ runtime is linked in: libc alone, the newest the program needs.
+include(${CMAKE_CURRENT_LIST_DIR}/deb_depends.cmake)
+expect_libc_depends(${deb} ${READELF} ${work})
 execute_process(COMMAND ${CPACK} -G DEB -B ${work}/without -D CPACK_DEBIAN_PACKAGE_SHLIBDEPS=OFF
                 WORKING_DIRECTORY ${BUILD_DIR} RESULT_VARIABLE status
                 OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -33,5 +30,5 @@ if(HARDENING_CHECK)
                             -P ${CMAKE_CURRENT_LIST_DIR}/check_hardening.cmake
                     COMMAND_ERROR_IS_FATAL ANY)
 endif()
-message(STATUS "${deb} depends on ${depends}; one without was refused")
+message(STATUS "${deb}: one without dependencies was refused")
 file(REMOVE_RECURSE ${work})
