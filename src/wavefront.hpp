@@ -43,8 +43,11 @@ template <class V, int registers> struct Wavefront {
     using Register = typename V::Register;
     static constexpr std::int32_t width = registers * V::lanes;
 
-    Register front[registers];
-    Register passed_on[registers]; // what each register handed on at the last step
+    static_assert(registers > 0);
+    static constexpr auto register_count = static_cast<std::size_t>(registers);
+
+    Register front[register_count];
+    Register passed_on[register_count]; // what each register handed on at the last step
 
     Wavefront() {
 #pragma GCC unroll 16
