@@ -2,7 +2,7 @@
 // processor runs, the plain loop among them, and each path's speed-up over
 // the plain loop on the same input in the same run.
 
-#include "exchange_sort.hpp"
+#include "exchange_paths.hpp"
 #include "number_text.hpp"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "exchange_sort.hpp"
+#include "exchange_paths.hpp"
 
 #include "exchange_sweeps.hpp"
 

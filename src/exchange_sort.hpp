@@ -1,54 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+
+// The program's one call. The paths it chooses among, for the tests and the
+// benchmark, are in exchange_paths.hpp.
 
 // Puts values[0..count) into ascending order in place. Every pair (i, j) with
 // i < j is compared once, in order, and exchanged at once when values[i] is
 // the greater; a count of 0 or less does nothing.
 void exchange_sort(std::int32_t *values, std::int32_t count);
-
-// Runs the passes for first, first + 1, ..., first + width - 1 over
-// values[0..count), leaving the array as those passes of the plain loop
-// leave it; count - first is at least the width.
-using ExchangeSweep = void (*)(std::int32_t *values, std::int32_t count, std::int32_t first);
-
-// What the processor says of itself (CPUID leaf 1's ECX, leaf 7's EBX) and
-// which register states its system saves on a task switch (XCR0, 0 where the
-// system gives no way to ask). All 0 on other processors.
-struct ProcessorReport {
-    std::uint32_t leaf1_ecx = 0;
-    std::uint32_t leaf7_ebx = 0;
-    std::uint64_t xcr0 = 0;
-};
-
-// What the processor running this reports.
-ProcessorReport this_processor();
-
-struct Sweep {
-    std::int32_t width; // passes per sweep
-    ExchangeSweep run;
-};
-
-struct ExchangePath {
-    const char *name;
-    // Widest first: each takes as many passes as it can in whole sweeps of
-    // its width, and the next one the passes left over.
-    std::span<const Sweep> sweeps;
-    // Whether the processor has the registers and its system keeps them.
-    bool (*runs_on)(const ProcessorReport &);
-};
-
-// Every path this build has, fastest first; the last is the plain loop, one
-// pass a sweep, which runs anywhere, and which ends every path.
-std::span<const ExchangePath> exchange_paths();
-
-// The first of them that runs on a processor reporting `report`.
-const ExchangePath &path_for(const ProcessorReport &report);
-
-// The path `exchange_sort` takes: the one for this processor, chosen once.
-const ExchangePath &chosen_exchange_path();
-
-// The sort in the path's sweeps, each taking whole sweeps of its width from
-// where the one before it stopped.
-void exchange_sort_with(const ExchangePath &path, std::int32_t *values, std::int32_t count);

@@ -41,7 +41,10 @@ void neon_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
 
 // Everything between these two may use the instructions of `isa` (a string,
 // as in a target attribute), and nothing else in the program can: the code
-// is run only where the run-time check has found them.
+// is run only where the run-time check has found them. So a file includes
+// every header it needs, wavefront.hpp's own among them, before the region
+// begins; only wavefront.hpp itself is included inside, where its include
+// guards then keep those headers out.
 #define SORTER_PRAGMA(text) _Pragma(#text)
 #if defined(__clang__)
 #define SORTER_TARGET_BEGIN(isa)                                                                   \
