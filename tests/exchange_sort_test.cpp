@@ -312,22 +312,38 @@ TEST(PlainPath, PassesExchangeInTheGivenOrder) {
 // left over finish it as the plain loop does.
 class VectorSweeps : public PathTest {
   protected:
-    static void expect_same_as_plain_passes(Values values) {
+    static void expect_same_as_plain_passes(const Values &values) {
         const ExchangePath &path = GetParam();
         Values expected = values;
         Values whole_sort = values;
+        // The array between guard values, and at an odd offset that no vector
+        // width is aligned to: a sweep that writes outside it shows even where
+        // no sanitizer runs (Windows, arm64).
+        constexpr std::size_t guard = 19;
+        constexpr std::int32_t guard_value = 0x5EED5EED;
+        Values framed(guard, guard_value);
+        framed.insert(framed.end(), values.begin(), values.end());
+        framed.insert(framed.end(), guard, guard_value);
+        std::int32_t *const array = framed.data() + guard;
+        const std::int32_t count = size_of(values);
         std::int32_t first = 0;
         for (const Sweep &sweep : path.sweeps) {
-            for (; size_of(values) - first >= sweep.width; first += sweep.width) {
+            for (; count - first >= sweep.width; first += sweep.width) {
                 for (std::int32_t pass = first; pass < first + sweep.width; ++pass) {
                     plain_pass(expected, pass);
                 }
-                sweep.run(values.data(), size_of(values), first);
-                ASSERT_EQ(values, expected)
+                sweep.run(array, count, first);
+                ASSERT_EQ(Values(array, array + count), expected)
                     << "after the sweep of " << sweep.width << " from " << first;
+                ASSERT_TRUE(std::all_of(framed.begin(), framed.begin() + guard,
+                                        [](std::int32_t v) { return v == guard_value; }) &&
+                            std::all_of(framed.end() - guard, framed.end(),
+                                        [](std::int32_t v) { return v == guard_value; }))
+                    << "the sweep of " << sweep.width << " from " << first
+                    << " wrote outside the array";
             }
         }
-        ASSERT_EQ(first, size_of(values)) << "passes left undone";
+        ASSERT_EQ(first, count) << "passes left undone";
         exchange_sort_with(path, whole_sort.data(), size_of(whole_sort));
         ASSERT_EQ(whole_sort, expected) << "after the passes left over";
     }
