@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(__x86_64__)
 #define SORTER_X86_SWEEPS 1
 
 // The wavefront sweep on vector registers, one set of register operations

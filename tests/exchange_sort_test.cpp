@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(__x86_64__)
 #include <cpuid.h>
 #endif
 
@@ -159,7 +159,7 @@ TEST(ExchangeSort, TakesTheWidestPathTheSystemAllows) {
     EXPECT_EQ(chosen.name, expected);
 }
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(__x86_64__)
 // The choice made from what a processor reports, for processors and systems
 // that are not this one: a register set that the system does not save on a
 // task switch is never chosen, whatever the processor has.
