@@ -1,6 +1,7 @@
 // The Windows build under Wine against the native build, on generated input:
 // the bytes between the prompt and the pause's message, and the exit status,
-// must be the same.
+// must be the same. And the Windows build's reading against the C runtime's
+// own text-mode stream, where the two platforms differ.
 
 #include "builds.hpp"
 
@@ -128,5 +129,48 @@ TEST_P(Differential, Arm64BuildWritesWhatTheNativeBuildWrites) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, Differential, testing::Range(0, 10));
+
+// Where Windows' text mode changes the input (CR LF read as LF, a Ctrl-Z byte
+// ending it) the program must read what the runtime's own text-mode stream
+// reads: a reference program, reading with iostreams, under the same Wine.
+// Each text stands inside the first of the program's 4 KiB reads, and at
+// and across its end.
+TEST(WindowsTextMode, ReadsWhatTheRuntimesTextModeStreamReads) {
+    const Build program = windows_build();
+    skip_if_missing(program);
+    if (testing::Test::IsSkipped()) {
+        return;
+    }
+    Build reference = program;
+    reference.command.argv.back() = SORTER_WINDOWS_REFERENCE;
+    constexpr std::size_t read_size = 4096;
+    const std::string texts[] = {"\r\n",
+                                 "\r",
+                                 "\x1a",
+                                 "\r\x1a",
+                                 "\n\r\n",
+                                 "7\r\n8",
+                                 "-\r\n5",
+                                 "9\x1a"
+                                 "9",
+                                 "12\r34"};
+    for (const std::string &text : texts) {
+        for (std::size_t at : {std::size_t{6}, read_size - 3, read_size - 2, read_size - 1,
+                               read_size, read_size + 1}) {
+            std::string input = "900";
+            for (int k = 0; input.size() + 6 < at; ++k) {
+                input += " " + std::to_string(k % 9000);
+            }
+            input.resize(at, ' ');
+            input += text + " 5 -6 77";
+            SCOPED_TRACE("text " + testing::PrintToString(text) + " at " + std::to_string(at));
+            const Outcome ran = run_build(program, input);
+            const Outcome read = run_build(reference, input);
+            EXPECT_EQ(between_prompt_and_pause(program, ran), read.out);
+            EXPECT_EQ(ran.exit_status, 0);
+            EXPECT_EQ(ran.err, "");
+        }
+    }
+}
 
 } // namespace
