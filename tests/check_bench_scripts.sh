@@ -37,8 +37,12 @@ if grep -v -x "$last" "$work/stubs/pinned"; then
     echo "hyperfine ran outside the mask it was given ($last)" >&2
     exit 1
 fi
+# A heading, then a line for each count the script runs by default.
+counts=$(sed -n 's/^counts=\${\*:-\(.*\)}$/\1/p' "$source_dir/bench/whole_program.sh")
+expected=$(($(echo "$counts" | wc -w) + 1))
 rows=$(wc -l <build/whole_program/whole_program.csv)
-[ "$rows" -eq 9 ] || { echo "whole_program.csv has $rows lines, not 9" >&2; exit 1; }
+[ "$expected" -gt 1 ] && [ "$rows" -eq "$expected" ] ||
+    { echo "whole_program.csv has $rows lines, not $expected" >&2; exit 1; }
 grep -q '^100000,0.002000,0.001250,0.002750,0.001000,0.001000,0.001000$' build/whole_program/whole_program.csv
 if command -v gnuplot >/dev/null 2>&1; then
     sh "$source_dir/bench/plot_whole_program.sh" >/dev/null

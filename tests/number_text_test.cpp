@@ -243,17 +243,25 @@ TEST(WriteNumbers, ReportsOutputThatFails) {
 #ifdef _WIN32
     GTEST_SKIP() << "no device that is always full";
 #else
-    std::FILE *full = std::fopen("/dev/full", "w");
-    ASSERT_NE(full, nullptr);
-    std::vector<std::int32_t> values(5000, -2147483647);
-    EXPECT_FALSE(write_numbers(full, values));
-    std::fclose(full);
-    // A few values, all in the last write, and nothing held back by stdio.
-    full = std::fopen("/dev/full", "w");
-    ASSERT_NE(full, nullptr);
-    std::setvbuf(full, nullptr, _IONBF, 0);
-    EXPECT_FALSE(write_numbers(full, std::vector<std::int32_t>{1, 2, 3}));
-    std::fclose(full);
+    struct Case {
+        const char *name;
+        std::vector<std::int32_t> values;
+        bool unbuffered;
+    };
+    const Case cases[] = {
+        {"many values, failing in the middle", std::vector<std::int32_t>(5000, -2147483647), false},
+        {"a few, all in the last write, nothing held back by stdio", {1, 2, 3}, true},
+    };
+    for (const Case &test_case : cases) {
+        SCOPED_TRACE(test_case.name);
+        std::FILE *full = std::fopen("/dev/full", "w");
+        ASSERT_NE(full, nullptr);
+        if (test_case.unbuffered) {
+            std::setvbuf(full, nullptr, _IONBF, 0);
+        }
+        EXPECT_FALSE(write_numbers(full, test_case.values));
+        std::fclose(full);
+    }
 #endif
 }
 
