@@ -25,6 +25,8 @@ namespace {
 
 using Values = std::vector<std::int32_t>;
 
+// The rows the README reports, from a fixed seed; not the tests' shapes, which
+// are chosen to break the sweeps, and a change to these changes every figure.
 const char *const shapes[] = {"random", "ascending", "descending", "all-equal", "few-distinct"};
 
 Values shaped(const std::string &shape, std::int32_t count) {

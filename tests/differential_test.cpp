@@ -4,6 +4,7 @@
 // own text-mode stream, where the two platforms differ.
 
 #include "builds.hpp"
+#include "tokens.hpp"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -58,15 +59,8 @@ class InputGenerator {
                std::to_string(magnitude);
     }
 
-    // Among them a full-width 1, a full-width space and a GBK character. Ctrl-Z
-    // (1A) is left out: Windows reads it as the end of text input.
     std::string junk() {
-        static constexpr std::string_view pieces[] = {
-            "x",        "12abc",    "3.7",      "0x1A",
-            "+",        "-",        "+-5",      "--1",
-            ",",        "1,000",    "\xA3\xB1", "\xA1\xA1",
-            "\xC7\xEB", "\xFF\x80", "\x7F",     std::string_view("\0", 1)};
-        return std::string(pieces[pick(0, std::ssize(pieces) - 1)]);
+        return std::string(junk_tokens[pick(0, std::ssize(junk_tokens) - 1)]);
     }
 
     std::string token() {

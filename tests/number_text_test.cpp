@@ -4,6 +4,7 @@
 
 #include "extraction.hpp"
 #include "number_text.hpp"
+#include "tokens.hpp"
 
 #include <climits>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -61,48 +63,11 @@ std::vector<Extraction> extracted_by_number_input(const std::string &text) {
     return done;
 }
 
-// Tokens around every rule of the extraction: signs, leading zeros, the
-// edges of the range and beyond, and text that is no number or ends one.
-// Ctrl-Z (1A) is left out: Windows reads it as the end of text input.
-const std::string_view tokens[] = {
-    "0",
-    "7",
-    "-0",
-    "+0",
-    "007",
-    "-007",
-    "+42",
-    "-42",
-    "2147483647",
-    "2147483648",
-    "-2147483648",
-    "-2147483649",
-    "+2147483647",
-    "99999999999",
-    "-99999999999",
-    "4294967296",
-    "00000000002147483647",
-    "214748364",
-    "-214748364",
-    "2147483650",
-    "x",
-    "12abc",
-    "3.7",
-    "0x1A",
-    "+",
-    "-",
-    "+-5",
-    "--1",
-    "- 5",
-    ",",
-    "1,000",
-    "\xA3\xB1",
-    "\xA1\xA1",
-    "\xC7\xEB",
-    "\xFF\x80",
-    "\x7F",
-    std::string_view("\0", 1),
-};
+const std::vector<std::string_view> tokens = [] {
+    std::vector<std::string_view> all(std::begin(number_tokens), std::end(number_tokens));
+    all.insert(all.end(), std::begin(junk_tokens), std::end(junk_tokens));
+    return all;
+}();
 const std::string_view blanks[] = {" ", "\t", "\n", "\v", "\f", "\r", "\r\n", "  \n\t", ""};
 
 std::string generated_text(std::mt19937 &random, std::size_t pieces) {
