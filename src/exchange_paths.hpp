@@ -13,17 +13,24 @@
 // leave it; count - first is at least the width.
 using ExchangeSweep = void (*)(std::int32_t *values, std::int32_t count, std::int32_t first);
 
-// What the processor says of itself (CPUID leaf 1's ECX, leaf 7's EBX) and
-// which register states its system saves on a task switch (XCR0, 0 where the
-// system gives no way to ask). All 0 on other processors.
+// What the processor says of itself (CPUID leaf 0's vendor, leaf 1's EAX and
+// ECX, leaf 7's EBX) and which register states its system saves on a task
+// switch (XCR0, 0 where the system gives no way to ask). All empty or 0 on
+// other processors.
 struct ProcessorReport {
     std::uint32_t leaf1_ecx = 0;
     std::uint32_t leaf7_ebx = 0;
     std::uint64_t xcr0 = 0;
+    char vendor[13] = {};        // as "AuthenticAMD"
+    std::uint32_t leaf1_eax = 0; // family, model and stepping
 };
 
 // What the processor running this reports.
 ProcessorReport this_processor();
+
+// Its family and model as the vendors number them.
+std::uint32_t family_of(const ProcessorReport &report);
+std::uint32_t model_of(const ProcessorReport &report);
 
 struct Sweep {
     std::int32_t width; // passes per sweep
@@ -31,19 +38,26 @@ struct Sweep {
 };
 
 struct ExchangePath {
-    const char *name;
+    const char *name; // the instruction set
+    // How its sweeps take the greater and how many registers a step, as
+    // "max10"; empty for the plain loop.
+    const char *tuning;
     // Widest first: each takes as many passes as it can in whole sweeps of
     // its width, and the next one the passes left over.
     std::span<const Sweep> sweeps;
     // Whether the processor has the registers and its system keeps them.
     bool (*runs_on)(const ProcessorReport &);
+    // Whether this tuning is the one for that kind of core.
+    bool (*suits)(const ProcessorReport &);
 };
 
-// Every path this build has, fastest first; the last is the plain loop, one
-// pass a sweep, which runs anywhere, and which ends every path.
+// Every path this build has, fastest first, and of one instruction set the
+// tunings for particular cores before the one for every other; the last is
+// the plain loop, one pass a sweep, which runs anywhere, and which ends every
+// path.
 std::span<const ExchangePath> exchange_paths();
 
-// The first of them that runs on a processor reporting `report`.
+// The first of them that runs on a processor reporting `report` and suits it.
 const ExchangePath &path_for(const ProcessorReport &report);
 
 // The path `exchange_sort` takes: the one for this processor, chosen once.

@@ -2,7 +2,9 @@
 
 #include "exchange_sweeps.hpp"
 
+#include <cstring>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 #if SORTER_X86_SWEEPS
@@ -49,6 +51,13 @@ bool runs_sse41(const ProcessorReport &report) {
     return (report.leaf1_ecx & bit_SSE4_1) != 0;
 }
 
+// AMD's Zen 4 (family 19h; its earlier models, Zen 3, have no AVX-512) and
+// Zen 5 (1Ah): cores on which the ternary-logic sweep waits on latency.
+bool amd_zen4_or_zen5(const ProcessorReport &report) {
+    const std::uint32_t family = family_of(report);
+    return std::string_view(report.vendor) == "AuthenticAMD" && (family == 0x19 || family == 0x1A);
+}
+
 #endif
 
 constexpr Sweep plain_sweeps[] = {{1, plain_pass}};
@@ -56,6 +65,9 @@ constexpr Sweep plain_sweeps[] = {{1, plain_pass}};
 constexpr Sweep avx512_sweeps[] = {{avx512_sweep_width, avx512_sweep},
                                    {avx512_short_sweep_width, avx512_short_sweep},
                                    {1, plain_pass}};
+constexpr Sweep avx512_max_sweeps[] = {{avx512_max_sweep_width, avx512_max_sweep},
+                                       {avx512_short_sweep_width, avx512_max_short_sweep},
+                                       {1, plain_pass}};
 constexpr Sweep avx2_sweeps[] = {{avx2_sweep_width, avx2_sweep}, {1, plain_pass}};
 constexpr Sweep sse41_sweeps[] = {{sse41_sweep_width, sse41_sweep}, {1, plain_pass}};
 #endif
@@ -66,14 +78,15 @@ constexpr Sweep neon_sweeps[] = {{neon_sweep_width, neon_sweep}, {1, plain_pass}
 // clang-format off
 const ExchangePath paths[] = {
 #if SORTER_X86_SWEEPS
-    {"avx512", avx512_sweeps, runs_avx512},
-    {"avx2", avx2_sweeps, runs_avx2},
-    {"sse4.1", sse41_sweeps, runs_sse41},
+    {"avx512", "max10", avx512_max_sweeps, runs_avx512, amd_zen4_or_zen5},
+    {"avx512", "ternlog6", avx512_sweeps, runs_avx512, anywhere},
+    {"avx2", "max5", avx2_sweeps, runs_avx2, anywhere},
+    {"sse4.1", "max6", sse41_sweeps, runs_sse41, anywhere},
 #endif
 #if SORTER_NEON_SWEEPS
-    {"neon", neon_sweeps, anywhere},
+    {"neon", "max10", neon_sweeps, anywhere, anywhere},
 #endif
-    {"plain", plain_sweeps, anywhere},
+    {"plain", "", plain_sweeps, anywhere, anywhere},
 };
 // clang-format on
 
@@ -83,7 +96,13 @@ ProcessorReport this_processor() {
     ProcessorReport report;
 #if SORTER_X86_SWEEPS
     unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    if (__get_cpuid_count(0, 0, &eax, &ebx, &ecx, &edx) != 0) {
+        std::memcpy(report.vendor, &ebx, 4);
+        std::memcpy(report.vendor + 4, &edx, 4);
+        std::memcpy(report.vendor + 8, &ecx, 4);
+    }
     if (__get_cpuid_count(1, 0, &eax, &ebx, &ecx, &edx) != 0) {
+        report.leaf1_eax = eax;
         report.leaf1_ecx = ecx;
     }
     if (__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) != 0) {
@@ -100,13 +119,26 @@ ProcessorReport this_processor() {
     return report;
 }
 
+// The extended family counts only on top of a base family of 15, and the
+// extended model only with a base family of 6 or 15.
+std::uint32_t family_of(const ProcessorReport &report) {
+    const std::uint32_t base = report.leaf1_eax >> 8 & 0xF;
+    return base == 0xF ? base + (report.leaf1_eax >> 20 & 0xFF) : base;
+}
+
+std::uint32_t model_of(const ProcessorReport &report) {
+    const std::uint32_t base_family = report.leaf1_eax >> 8 & 0xF;
+    const bool extended = base_family == 0x6 || base_family == 0xF;
+    return (report.leaf1_eax >> 4 & 0xF) | (extended ? report.leaf1_eax >> 12 & 0xF0 : 0);
+}
+
 std::span<const ExchangePath> exchange_paths() {
     return paths;
 }
 
 const ExchangePath &path_for(const ProcessorReport &report) {
     for (const ExchangePath &path : paths) {
-        if (path.runs_on(report)) {
+        if (path.runs_on(report) && path.suits(report)) {
             return path;
         }
     }

@@ -47,6 +47,14 @@ struct Avx512 {
     }
 };
 
+// Where each hop of a value down the chain waits on the min and then the
+// ternary logic, max alone is the shorter wait.
+struct Avx512Max : Avx512 {
+    static Register greater(Register front, Register in, Register) {
+        return _mm512_max_epi32(front, in);
+    }
+};
+
 } // namespace
 
 void avx512_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
@@ -55,6 +63,14 @@ void avx512_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) 
 
 void avx512_short_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
     wavefront_sweep<Avx512, avx512_short_sweep_width>(values, count, first);
+}
+
+void avx512_max_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
+    wavefront_sweep<Avx512Max, avx512_max_sweep_width>(values, count, first);
+}
+
+void avx512_max_short_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
+    wavefront_sweep<Avx512Max, avx512_short_sweep_width>(values, count, first);
 }
 
 SORTER_TARGET_END

@@ -7,19 +7,25 @@
 
 // The wavefront sweep on vector registers, one set of register operations
 // each; see wavefront.hpp. A sweep's width is its passes: lanes times the
-// registers a step, chosen by measurement. Each uses as many registers as
-// keep the core's vector ports busy with no spill to the stack in its step
-// loop: AVX-512 runs as fast with 6 as with 12 of its 32, and more only leave
+// registers a step, chosen by measurement, as is the way it takes the
+// greater. Where a core's step is bound by its ports, as many registers as
+// keep them busy with no spill to the stack in the step loop: AVX-512 runs
+// as fast with 6 as with 12 of its 32 on Intel's cores, and more only leave
 // a longer tail of passes; AVX2 spills beyond 5 of its 16, SSE4.1 beyond 6.
-// AVX-512's tail, up to 95 passes, takes a one-register sweep first, which
-// saves a tenth of the time where the tail is long (1,055 values); the
-// others' tails are short enough for the plain loop.
+// Where the step is bound by latency, as on AMD's Zen 4 and Zen 5, max
+// instead of ternary logic, and 10 registers to hide the shift's.
+// AVX-512's tail, up to a sweep's width less one, takes one-register sweeps
+// first, which saves a tenth of the time where the tail is long (1,055
+// values); the others' tails are short enough for the plain loop.
 constexpr std::int32_t avx512_sweep_width = 16 * 6;
+constexpr std::int32_t avx512_max_sweep_width = 16 * 10;
 constexpr std::int32_t avx512_short_sweep_width = 16;
-constexpr std::int32_t avx2_sweep_width = 8 * 5;
-constexpr std::int32_t sse41_sweep_width = 4 * 6;
 void avx512_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
 void avx512_short_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
+void avx512_max_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
+void avx512_max_short_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
+constexpr std::int32_t avx2_sweep_width = 8 * 5;
+constexpr std::int32_t sse41_sweep_width = 4 * 6;
 void avx2_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
 void sse41_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
 

@@ -38,7 +38,7 @@ __attribute__((no_instrument_function)) void __cyg_profile_func_exit(void *, voi
 
 // Names a path in test output.
 void PrintTo(const ExchangePath &path, std::ostream *out) {
-    *out << path.name;
+    *out << path.name << ' ' << path.tuning;
 }
 
 namespace {
@@ -128,35 +128,51 @@ TEST(ExchangeSort, SortsOnlyTheFirstCountValues) {
 
 // The path this processor must get, told by something other than CPUID: the
 // run itself, for an emulated processor, or on Linux the kernel, which lists
-// a processor's flags only for the register states it saves. Empty where
-// neither tells.
-std::string path_told_otherwise() {
+// a processor's flags only for the register states it saves, and its vendor
+// and family, by which the tuning goes. Empty where neither tells.
+struct ToldPath {
+    std::string name;
+    std::string tuning; // empty where only the name is told
+};
+
+ToldPath path_told_otherwise() {
     if (const char *told = std::getenv("SORTER_EXPECTED_PATH")) {
-        return told;
+        return {told, ""};
     }
 #if defined(__linux__) && defined(__x86_64__)
     std::ifstream cpuinfo("/proc/cpuinfo");
-    std::string flags;
-    while (std::getline(cpuinfo, flags) && !flags.starts_with("flags")) {
+    std::string line, vendor, family, flags;
+    while (std::getline(cpuinfo, line) && flags.empty()) {
+        const std::string value = line.substr(line.find(':') + 1);
+        vendor = line.starts_with("vendor_id") ? value : vendor;
+        family = line.starts_with("cpu family") ? value : family;
+        flags = line.starts_with("flags") ? value + " " : flags;
     }
-    flags += " ";
     auto has = [&](const std::string &flag) { return flags.find(" " + flag + " ") != flags.npos; };
-    return has("avx512f") ? "avx512" : has("avx2") ? "avx2" : has("sse4_1") ? "sse4.1" : "plain";
+    if (has("avx512f")) {
+        const bool zen4_or_zen5 = vendor == " AuthenticAMD" && (family == " 25" || family == " 26");
+        return {"avx512", zen4_or_zen5 ? "max10" : "ternlog6"};
+    }
+    return {has("avx2") ? "avx2" : has("sse4_1") ? "sse4.1" : "plain", ""};
 #elif defined(__aarch64__)
-    return "neon";
+    return {"neon", ""};
 #else
-    return "";
+    return {"", ""};
 #endif
 }
 
-TEST(ExchangeSort, TakesTheWidestPathTheSystemAllows) {
+TEST(ExchangeSort, TakesTheWidestPathTheSystemAllowsInTheTuningForTheCore) {
     const ExchangePath &chosen = chosen_exchange_path();
-    std::cout << "exchange_sort takes the " << chosen.name << " path\n";
-    const std::string expected = path_told_otherwise();
-    if (expected.empty()) {
+    std::cout << "exchange_sort takes the " << chosen.name << " path, tuned " << chosen.tuning
+              << "\n";
+    const ToldPath expected = path_told_otherwise();
+    if (expected.name.empty()) {
         GTEST_SKIP() << "nothing but CPUID tells this processor's path here";
     }
-    EXPECT_EQ(chosen.name, expected);
+    EXPECT_EQ(chosen.name, expected.name);
+    if (!expected.tuning.empty()) {
+        EXPECT_EQ(chosen.tuning, expected.tuning);
+    }
 }
 
 #if defined(__x86_64__)
@@ -189,6 +205,52 @@ TEST(PathFor, TakesOnlyRegistersThatTheProcessorHasAndTheSystemKeeps) {
     };
     for (const Row &row : rows) {
         EXPECT_STREQ(path_for(row.report).name, row.path) << row.what;
+    }
+}
+
+// The tuning goes by the vendor and the family, which CPUID gives as a base
+// family and, on top of a base of 15 only, an extended one.
+TEST(PathFor, TunesTheSweepForTheKindsOfCoreInItsTable) {
+    constexpr std::uint32_t leaf1_ecx = bit_SSE4_1 | bit_OSXSAVE | bit_AVX;
+    constexpr std::uint32_t avx512 = bit_AVX2 | bit_AVX512F, avx2 = bit_AVX2;
+    constexpr std::uint64_t all = 0xE7;
+    struct Row {
+        const char *what;
+        ProcessorReport report;
+        const char *path;
+    };
+    const Row rows[] = {
+        {"AMD Zen 5 (1Ah)", {leaf1_ecx, avx512, all, "AuthenticAMD", 0x00B00F21}, "avx512 max10"},
+        {"AMD Zen 4 (19h)", {leaf1_ecx, avx512, all, "AuthenticAMD", 0x00A10F11}, "avx512 max10"},
+        {"AMD Zen 3 (19h), no AVX-512",
+         {leaf1_ecx, avx2, all, "AuthenticAMD", 0x00A00F11},
+         "avx2 max5"},
+        {"AMD, a later family (1Bh)",
+         {leaf1_ecx, avx512, all, "AuthenticAMD", 0x00C00F00},
+         "avx512 ternlog6"},
+        {"AMD, an earlier family (17h)",
+         {leaf1_ecx, avx512, all, "AuthenticAMD", 0x00830F10},
+         "avx512 ternlog6"},
+        {"AMD, base family 6 with extended bits that would make 19h",
+         {leaf1_ecx, avx512, all, "AuthenticAMD", 0x01300600},
+         "avx512 ternlog6"},
+        {"Intel Sapphire Rapids",
+         {leaf1_ecx, avx512, all, "GenuineIntel", 0x000806F8},
+         "avx512 ternlog6"},
+        {"Intel, family 19h",
+         {leaf1_ecx, avx512, all, "GenuineIntel", 0x00A10F11},
+         "avx512 ternlog6"},
+        {"Hygon, family 19h",
+         {leaf1_ecx, avx512, all, "HygonGenuine", 0x00A10F11},
+         "avx512 ternlog6"},
+        {"no vendor", {leaf1_ecx, avx512, all, "", 0x00A10F11}, "avx512 ternlog6"},
+        {"AMD Zen 5 without the AVX-512 states",
+         {leaf1_ecx, avx512, 0x07, "AuthenticAMD", 0x00B00F21},
+         "avx2 max5"},
+    };
+    for (const Row &row : rows) {
+        const ExchangePath &path = path_for(row.report);
+        EXPECT_EQ(std::string(path.name) + " " + path.tuning, row.path) << row.what;
     }
 }
 #endif
@@ -236,11 +298,15 @@ TEST(ExchangeSort, RunsTheChosenPathItself) {
         expected[static_cast<std::size_t>(at)] += sweeps;
     }
     EXPECT_EQ(entries_into(functions, shaped(Shape::random, length, random)), expected)
-        << "sweeps entered, function by function, of the " << chosen.name << " path";
+        << "sweeps entered, function by function, of the " << chosen.name << " path, tuned "
+        << chosen.tuning;
 }
 
 std::string path_name(const testing::TestParamInfo<ExchangePath> &info) {
     std::string name = info.param.name;
+    if (*info.param.tuning != '\0') {
+        name = name + "_" + info.param.tuning;
+    }
     std::erase(name, '.');
     return name;
 }
