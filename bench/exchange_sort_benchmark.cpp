@@ -1,6 +1,7 @@
-// Nanoseconds per compared pair, n(n-1)/2 a sort, for every path this
-// processor runs, the plain loop among them, and each path's speed-up over
-// the plain loop on the same input in the same run.
+// Nanoseconds per compared pair, n(n-1)/2 a sort, for every path and tuning
+// this processor runs, whichever it would choose, the plain loop among them,
+// and each one's speed-up over the plain loop on the same input in the same
+// run; so one run on a new kind of core shows which tuning suits it.
 
 #include "exchange_paths.hpp"
 #include "number_text.hpp"
@@ -212,10 +213,14 @@ int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     std::vector<std::tuple<std::int32_t, std::string, std::string>> rows;
     std::vector<std::string> paths;
-    const ExchangePath &best = chosen_exchange_path();
+    const ExchangePath &chosen = chosen_exchange_path();
+    auto label = [](const ExchangePath &path) {
+        return *path.tuning == '\0' ? std::string(path.name)
+                                    : std::string(path.name) + " " + path.tuning;
+    };
     for (const ExchangePath &path : exchange_paths()) {
         if (path.runs_on(this_processor())) {
-            paths.emplace_back(path.name);
+            paths.push_back(label(path));
         }
     }
     for (std::int32_t count : {1000, 10000, 30000, 100000}) {
@@ -224,10 +229,12 @@ int main(int argc, char **argv) {
             rows.emplace_back(count, shape, prefix);
             auto input = std::make_shared<Values>(shaped(shape, count));
             for (const ExchangePath &path : exchange_paths()) {
-                // At 100,000 values, the best path alone beside the plain loop.
-                bool wanted = count < 100000 || &path == &best || &path == &exchange_paths().back();
+                // At 100,000 values, the chosen instruction set's tunings
+                // alone beside the plain loop.
+                bool wanted = count < 100000 || std::string(path.name) == chosen.name ||
+                              &path == &exchange_paths().back();
                 if (path.runs_on(this_processor()) && wanted) {
-                    benchmark::RegisterBenchmark((prefix + path.name).c_str(),
+                    benchmark::RegisterBenchmark((prefix + label(path)).c_str(),
                                                  [input, &path](benchmark::State &state) {
                                                      sort_benchmark(state, &path, *input);
                                                  })
@@ -244,5 +251,11 @@ int main(int argc, char **argv) {
     if (const double ghz = estimated_ghz(); ghz > 0) {
         reporter.print_table(rows, paths, ghz);
     }
+    // The processor as its tuning goes by, so that a new kind's row can be
+    // added to the table from this run.
+    const ProcessorReport report = this_processor();
+    std::printf("\nThe program takes %s here: %s, family %02Xh, model %02Xh.\n",
+                label(chosen).c_str(), *report.vendor == '\0' ? "no CPUID" : report.vendor,
+                family_of(report), model_of(report));
     benchmark::Shutdown();
 }
