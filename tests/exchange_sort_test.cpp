@@ -13,6 +13,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #if defined(__x86_64__)
@@ -211,41 +212,34 @@ TEST(PathFor, TakesOnlyRegistersThatTheProcessorHasAndTheSystemKeeps) {
 // The tuning goes by the vendor and the family, which CPUID gives as a base
 // family and, on top of a base of 15 only, an extended one.
 TEST(PathFor, TunesTheSweepForTheKindsOfCoreInItsTable) {
-    constexpr std::uint32_t leaf1_ecx = bit_SSE4_1 | bit_OSXSAVE | bit_AVX;
     constexpr std::uint32_t avx512 = bit_AVX2 | bit_AVX512F, avx2 = bit_AVX2;
-    constexpr std::uint64_t all = 0xE7;
+    // A processor with every register set, all of them saved unless told.
+    auto report = [](const char *vendor, std::uint32_t leaf1_eax, std::uint32_t leaf7_ebx,
+                     std::uint64_t xcr0 = 0xE7) {
+        ProcessorReport made{bit_SSE4_1 | bit_OSXSAVE | bit_AVX, leaf7_ebx, xcr0};
+        std::string_view(vendor).copy(made.vendor, sizeof made.vendor - 1);
+        made.leaf1_eax = leaf1_eax;
+        return made;
+    };
+    const char *const amd = "AuthenticAMD";
     struct Row {
         const char *what;
         ProcessorReport report;
         const char *path;
     };
     const Row rows[] = {
-        {"AMD Zen 5 (1Ah)", {leaf1_ecx, avx512, all, "AuthenticAMD", 0x00B00F21}, "avx512 max10"},
-        {"AMD Zen 4 (19h)", {leaf1_ecx, avx512, all, "AuthenticAMD", 0x00A10F11}, "avx512 max10"},
-        {"AMD Zen 3 (19h), no AVX-512",
-         {leaf1_ecx, avx2, all, "AuthenticAMD", 0x00A00F11},
-         "avx2 max5"},
-        {"AMD, a later family (1Bh)",
-         {leaf1_ecx, avx512, all, "AuthenticAMD", 0x00C00F00},
-         "avx512 ternlog6"},
-        {"AMD, an earlier family (17h)",
-         {leaf1_ecx, avx512, all, "AuthenticAMD", 0x00830F10},
-         "avx512 ternlog6"},
+        {"AMD Zen 5 (1Ah)", report(amd, 0x00B00F21, avx512), "avx512 max10"},
+        {"AMD Zen 4 (19h)", report(amd, 0x00A10F11, avx512), "avx512 max10"},
+        {"AMD Zen 3 (19h), no AVX-512", report(amd, 0x00A00F11, avx2), "avx2 max5"},
+        {"AMD, a later family (1Bh)", report(amd, 0x00C00F00, avx512), "avx512 ternlog6"},
+        {"AMD, an earlier family (17h)", report(amd, 0x00830F10, avx512), "avx512 ternlog6"},
         {"AMD, base family 6 with extended bits that would make 19h",
-         {leaf1_ecx, avx512, all, "AuthenticAMD", 0x01300600},
-         "avx512 ternlog6"},
-        {"Intel Sapphire Rapids",
-         {leaf1_ecx, avx512, all, "GenuineIntel", 0x000806F8},
-         "avx512 ternlog6"},
-        {"Intel, family 19h",
-         {leaf1_ecx, avx512, all, "GenuineIntel", 0x00A10F11},
-         "avx512 ternlog6"},
-        {"Hygon, family 19h",
-         {leaf1_ecx, avx512, all, "HygonGenuine", 0x00A10F11},
-         "avx512 ternlog6"},
-        {"no vendor", {leaf1_ecx, avx512, all, "", 0x00A10F11}, "avx512 ternlog6"},
-        {"AMD Zen 5 without the AVX-512 states",
-         {leaf1_ecx, avx512, 0x07, "AuthenticAMD", 0x00B00F21},
+         report(amd, 0x01300600, avx512), "avx512 ternlog6"},
+        {"Intel Sapphire Rapids", report("GenuineIntel", 0x000806F8, avx512), "avx512 ternlog6"},
+        {"Intel, family 19h", report("GenuineIntel", 0x00A10F11, avx512), "avx512 ternlog6"},
+        {"Hygon, family 19h", report("HygonGenuine", 0x00A10F11, avx512), "avx512 ternlog6"},
+        {"no vendor", report("", 0x00A10F11, avx512), "avx512 ternlog6"},
+        {"AMD Zen 5 without the AVX-512 states", report(amd, 0x00B00F21, avx512, 0x07),
          "avx2 max5"},
     };
     for (const Row &row : rows) {
