@@ -12,11 +12,14 @@
 // keep them busy with no spill to the stack in the step loop: AVX-512 runs
 // as fast with 6 as with 12 of its 32 on Intel's cores, and more only leave
 // a longer tail of passes; AVX2 spills beyond 5 of its 16, SSE4.1 beyond 6.
-// Where the step is bound by latency, as on AMD's Zen 4 and Zen 5, max
-// instead of ternary logic, and 10 registers to hide the shift's.
+// On AMD's Zen 5, where ternary logic after the min leaves each step
+// waiting on latency, and on Zen 4, where it issues slower than max, max
+// instead, with 10 registers: enough work a step to fill the ports, and
+// GCC 12 spills with 12.
 // AVX-512's tail, up to a sweep's width less one, takes one-register sweeps
 // first, which saves a tenth of the time where the tail is long (1,055
-// values); the others' tails are short enough for the plain loop.
+// values); with max, sweeps of 2 to 6 registers before those measured no
+// faster on Zen 4. The others' tails are short enough for the plain loop.
 constexpr std::int32_t avx512_sweep_width = 16 * 6;
 constexpr std::int32_t avx512_max_sweep_width = 16 * 10;
 constexpr std::int32_t avx512_short_sweep_width = 16;
