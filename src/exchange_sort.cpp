@@ -52,7 +52,8 @@ bool runs_sse41(const ProcessorReport &report) {
 }
 
 // AMD's Zen 4 (family 19h; its earlier models, Zen 3, have no AVX-512) and
-// Zen 5 (1Ah): cores on which the ternary-logic sweep waits on latency.
+// Zen 5 (1Ah): the cores on which max makes the faster sweep (see
+// exchange_sweeps.hpp).
 bool amd_zen4_or_zen5(const ProcessorReport &report) {
     const std::uint32_t family = family_of(report);
     return std::string_view(report.vendor) == "AuthenticAMD" && (family == 0x19 || family == 0x1A);
