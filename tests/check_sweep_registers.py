@@ -49,7 +49,9 @@ def step_loop(body):
 def main():
     args = sys.argv[1:]
     expect_found = args[:1] == ["--expect-found"]
-    objdump, files = args[expect_found:][0], args[expect_found:][1:]
+    if expect_found:
+        args = args[1:]
+    objdump, files = args[0], args[1:]
     found, checked = [], 0
     for file in files:
         disassembly = subprocess.run([objdump, "-d", "--no-show-raw-insn", "-C", file],
