@@ -13,6 +13,7 @@ struct ConsoleText {
 // that scripts get the same bytes on every platform.
 std::string_view console_form(const ConsoleText &text, int descriptor);
 
-// Shows the console's "press any key" message and waits for one key. Never
-// fails: when the console cannot be read it returns at once.
+// Flushes standard output, so that everything written before comes first,
+// then shows the console's "press any key" message and waits for one key.
+// Never fails: when the console cannot be read it returns at once.
 void console_pause();

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <langinfo.h>
@@ -122,6 +123,7 @@ std::string_view console_form(const ConsoleText &text, int descriptor) {
 }
 
 void console_pause() {
+    std::fflush(stdout);
     write_ignoring_errors(console_form(message, STDOUT_FILENO));
     if (isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved_settings) == 0) {
         wait_for_key_on_terminal();

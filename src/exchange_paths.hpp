@@ -13,16 +13,15 @@
 // leave it; count - first is at least the width.
 using ExchangeSweep = void (*)(std::int32_t *values, std::int32_t count, std::int32_t first);
 
-// What the processor says of itself (CPUID leaf 0's vendor, leaf 1's EAX and
-// ECX, leaf 7's EBX) and which register states its system saves on a task
-// switch (XCR0, 0 where the system gives no way to ask). All empty or 0 on
-// other processors.
+// What the processor says of itself, in the order CPUID's leaves give it,
+// and which register states its system saves on a task switch (XCR0, 0 where
+// the system gives no way to ask). All empty or 0 on other processors.
 struct ProcessorReport {
+    char vendor[13] = {};        // leaf 0, as "AuthenticAMD"
+    std::uint32_t leaf1_eax = 0; // family, model and stepping
     std::uint32_t leaf1_ecx = 0;
     std::uint32_t leaf7_ebx = 0;
     std::uint64_t xcr0 = 0;
-    char vendor[13] = {};        // as "AuthenticAMD"
-    std::uint32_t leaf1_eax = 0; // family, model and stepping
 };
 
 // What the processor running this reports.

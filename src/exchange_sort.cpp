@@ -13,9 +13,7 @@
 
 namespace {
 
-// Called, not inlined, for the passes left over too: one call a pass costs
-// nothing beside the pass, and the tests can see each one.
-[[gnu::noinline]] void plain_pass(std::int32_t *values, std::int32_t count, std::int32_t first) {
+void plain_pass(std::int32_t *values, std::int32_t count, std::int32_t first) {
     for (std::int32_t j = first + 1; j < count; ++j) {
         if (values[first] > values[j]) {
             std::swap(values[first], values[j]);
@@ -52,8 +50,8 @@ bool runs_sse41(const ProcessorReport &report) {
 }
 
 // AMD's Zen 4 (family 19h; its earlier models, Zen 3, have no AVX-512) and
-// Zen 5 (1Ah): the cores on which max makes the faster sweep (see
-// exchange_sweeps.hpp).
+// Zen 5 (1Ah): the cores on which max makes the faster sweep, as measured
+// (doc/performance.md).
 bool amd_zen4_or_zen5(const ProcessorReport &report) {
     const std::uint32_t family = family_of(report);
     return std::string_view(report.vendor) == "AuthenticAMD" && (family == 0x19 || family == 0x1A);

@@ -2,10 +2,6 @@
 
 #if SORTER_X86_SWEEPS
 
-#include <climits>
-#include <cstddef>
-#include <cstdint>
-
 #include <immintrin.h>
 
 // GCC 12 takes the unset lanes that its AVX-512 intrinsics start from for

@@ -3,9 +3,6 @@
 #if SORTER_NEON_SWEEPS
 
 #include <arm_neon.h>
-#include <climits>
-#include <cstddef>
-#include <cstdint>
 
 #include "wavefront.hpp"
 

@@ -2,10 +2,6 @@
 
 #if SORTER_X86_SWEEPS
 
-#include <climits>
-#include <cstddef>
-#include <cstdint>
-
 #include <immintrin.h>
 
 SORTER_TARGET_BEGIN("sse4.1")

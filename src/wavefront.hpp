@@ -22,10 +22,9 @@
 // cells below. The first W values out of the chain are those stand-ins, and
 // so are the values fed in after the last one, to drain it.
 //
-// Included, inside each width's target region, by that width's file alone,
-// after the headers below: a header added here must be added before
-// SORTER_TARGET_BEGIN in each of those files too, or its code is compiled for
-// that width's instructions.
+// Included, inside each width's target region, by that width's file alone.
+// It includes no standard header of its own: exchange_sweeps.hpp, included
+// before the region, has them all.
 // `V` is that width's set of register operations:
 //   Register, lanes, broadcast(value), min(a, b),
 //   greater(front, in, smaller): the greater of front and in, given the
@@ -36,9 +35,7 @@
 
 #pragma once
 
-#include <climits>
-#include <cstddef>
-#include <cstdint>
+#include "exchange_sweeps.hpp"
 
 namespace {
 

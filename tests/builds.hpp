@@ -2,6 +2,7 @@
 
 #include "child_process.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -84,10 +85,22 @@ inline Build native_utf8_locale_build() {
     return build;
 }
 
-// The 64-bit Arm Linux build, under qemu-user with the cross libraries.
+// A command line as CMake passes it here, its words apart by '|'.
+inline std::vector<std::string> words_of(std::string_view line) {
+    std::vector<std::string> words;
+    for (std::size_t start = 0; start <= line.size();) {
+        const std::size_t end = std::min(line.find('|', start), line.size());
+        words.emplace_back(line.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+// The 64-bit Arm Linux build, under its tree's emulator: qemu-user with the
+// cross libraries.
 inline Build arm64_build() {
     return {.name = "Arm64",
-            .command = {{SORTER_QEMU_AARCH64, "-L", SORTER_AARCH64_ROOT, SORTER_ARM64_EXE}, {}},
+            .command = {words_of(SORTER_ARM64), {}},
             .pause_output = native_pause_message + "\n",
             .line_end = "\n",
             .missing = SORTER_ARM64_MISSING};
@@ -103,18 +116,13 @@ inline Build emulated_build(std::string name, std::string cpu) {
     return build;
 }
 
-// Under Wine, in a prefix of the test tree's own, in the classic locale so
-// that the interpreter's pause speaks English. Without address space layout
-// randomisation: Debian's Wine has no preloader, so a library mapped at random
-// now and then takes the address that Wine needs for its shared user data, and
-// the process (the program, or the interpreter for its pause) never starts.
-// Only Wine's errors are shown, so that a failure of Wine's own can be told.
+// Under Wine, through the Windows tree's emulator, in that tree's prefix, in
+// the classic locale so that the interpreter's pause speaks English.
 inline Build windows_build() {
+    std::vector<std::string> argv = words_of(SORTER_WINE);
+    argv.push_back(SORTER_WINDOWS_EXE);
     return {.name = "Windows",
-            .command = {{SORTER_SETARCH, "x86_64", "--addr-no-randomize", SORTER_WINE64,
-                         SORTER_WINDOWS_EXE},
-                        {"WINEPREFIX=" SORTER_WINE_PREFIX, "WINEDEBUG=-all,err+all", "LC_ALL=C",
-                         "WINEDLLOVERRIDES=mscoree,mshtml="}},
+            .command = {std::move(argv), {"WINEPREFIX=" SORTER_WINE_PREFIX, "LC_ALL=C"}},
             .pause_output = "Press any key to continue... ",
             .line_end = "\r\n",
             .missing = SORTER_WINDOWS_MISSING,
@@ -150,7 +158,7 @@ inline Outcome with_wine_retry(const Build &build, bool prompt_expected,
     if (!failure.empty()) {
         std::cout << "[  RETRY   ] Wine failed on its own (" << failure << "); running again"
                   << std::endl;
-        std::ofstream(SORTER_WINE_RETRY_LOG, std::ios::app)
+        std::ofstream(SORTER_WINE_PREFIX ".retries", std::ios::app)
             << testing::UnitTest::GetInstance()->current_test_info()->name() << ": " << failure
             << "\n";
         outcome = attempt();

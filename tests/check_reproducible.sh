@@ -17,7 +17,7 @@ build() { # TREE
         umask 022
         for preset in release windows arm64; do
             cmake --preset "$preset" -S "$source" -B "$1/$preset" >/dev/null
-            cmake --build "$1/$preset" -j 4 >/dev/null
+            cmake --build "$1/$preset" >/dev/null
             (cd "$1/$preset" && cpack >/dev/null)
         done
     )

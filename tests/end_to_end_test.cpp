@@ -19,18 +19,21 @@ using testing::Combine;
 using testing::TestWithParam;
 using testing::ValuesIn;
 
-// The emulated processors: without SSE4.1 and XSAVE, with SSE4.2, with AVX2
-// (and what qemu's emulation lacks, and would warn of, off).
-const std::vector<Build> all_builds = {
-    native_build(),
-    native_utf8_locale_build(),
-    native_sanitized_build(),
-    windows_build(),
+// Every build, and the native one on the emulated processors: without SSE4.1
+// and XSAVE, with SSE4.2, with AVX2 (and what qemu's emulation lacks, and
+// would warn of, off), which run the same reading and writing.
+const std::vector<Build> builds = {
+    native_build(), native_utf8_locale_build(), native_sanitized_build(), windows_build(),
     arm64_build(),
-    emulated_build("Qemu64", "qemu64"),
-    emulated_build("Nehalem", "Nehalem"),
-    emulated_build("Haswell", "Haswell,-pcid,-x2apic,-tsc-deadline,-hle,-invpcid,-rtm"),
 };
+const std::vector<Build> builds_and_processors = [] {
+    std::vector<Build> all = builds;
+    all.push_back(emulated_build("Qemu64", "qemu64"));
+    all.push_back(emulated_build("Nehalem", "Nehalem"));
+    all.push_back(
+        emulated_build("Haswell", "Haswell,-pcid,-x2apic,-tsc-deadline,-hle,-invpcid,-rtm"));
+    return all;
+}();
 
 // What a user sees for a run that reaches its end: the prompt, the values
 // and then whatever the pause writes.
@@ -103,7 +106,7 @@ TEST_P(Table, WritesSortedValuesAndExitsZero) {
     EXPECT_FALSE(outcome.timed_out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Table, Combine(ValuesIn(all_builds), ValuesIn(cases)),
+INSTANTIATE_TEST_SUITE_P(Cases, Table, Combine(ValuesIn(builds), ValuesIn(cases)),
                          [](const auto &info) {
                              return std::get<0>(info.param).name + "_" +
                                     std::get<1>(info.param).name;
@@ -239,7 +242,7 @@ TEST_P(EndToEnd, ArgumentsChangeNothing) {
     EXPECT_EQ(outcome.exit_status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Builds, EndToEnd, ValuesIn(all_builds),
+INSTANTIATE_TEST_SUITE_P(Builds, EndToEnd, ValuesIn(builds_and_processors),
                          [](const auto &info) { return info.param.name; });
 
 // Only Wine's own failures are tried again, never the program's.

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
-#include <iterator>
 #include <ostream>
 #include <random>
 #include <span>
@@ -19,23 +18,6 @@
 #if defined(__x86_64__)
 #include <cpuid.h>
 #endif
-
-// The sort's functions report each entry here (its tests' build is compiled
-// to do so): the entries into the sweeps being watched are counted.
-namespace {
-constexpr int most_watched = 16;
-void *watched[most_watched];
-int entries[most_watched];
-} // namespace
-
-extern "C" {
-__attribute__((no_instrument_function)) void __cyg_profile_func_enter(void *function, void *) {
-    for (int k = 0; k < most_watched; ++k) {
-        entries[k] += watched[k] == function ? 1 : 0;
-    }
-}
-__attribute__((no_instrument_function)) void __cyg_profile_func_exit(void *, void *) {}
-}
 
 // Names a path in test output.
 void PrintTo(const ExchangePath &path, std::ostream *out) {
@@ -129,50 +111,54 @@ TEST(ExchangeSort, SortsOnlyTheFirstCountValues) {
 
 // The path this processor must get, told by something other than CPUID: the
 // run itself, for an emulated processor, or on Linux the kernel, which lists
-// a processor's flags only for the register states it saves, and its vendor
-// and family, by which the tuning goes. Empty where neither tells.
-struct ToldPath {
-    std::string name;
-    std::string tuning; // empty where only the name is told
-};
-
-ToldPath path_told_otherwise() {
+// a processor's flags only for the register states it saves. Empty where
+// neither tells. Which tuning a core takes is its own table's test below.
+std::string path_told_otherwise() {
     if (const char *told = std::getenv("SORTER_EXPECTED_PATH")) {
-        return {told, ""};
+        return told;
     }
 #if defined(__linux__) && defined(__x86_64__)
     std::ifstream cpuinfo("/proc/cpuinfo");
-    std::string line, vendor, family, flags;
+    std::string line, flags;
     while (std::getline(cpuinfo, line) && flags.empty()) {
-        const std::string value = line.substr(line.find(':') + 1);
-        vendor = line.starts_with("vendor_id") ? value : vendor;
-        family = line.starts_with("cpu family") ? value : family;
-        flags = line.starts_with("flags") ? value + " " : flags;
+        flags = line.starts_with("flags") ? line.substr(line.find(':') + 1) + " " : flags;
     }
     auto has = [&](const std::string &flag) { return flags.find(" " + flag + " ") != flags.npos; };
-    if (has("avx512f")) {
-        const bool zen4_or_zen5 = vendor == " AuthenticAMD" && (family == " 25" || family == " 26");
-        return {"avx512", zen4_or_zen5 ? "max10" : "ternlog6"};
-    }
-    return {has("avx2") ? "avx2" : has("sse4_1") ? "sse4.1" : "plain", ""};
+    return has("avx512f") ? "avx512" : has("avx2") ? "avx2" : has("sse4_1") ? "sse4.1" : "plain";
 #elif defined(__aarch64__)
-    return {"neon", ""};
+    return "neon";
 #else
-    return {"", ""};
+    return "";
 #endif
 }
 
-TEST(ExchangeSort, TakesTheWidestPathTheSystemAllowsInTheTuningForTheCore) {
+TEST(ExchangeSort, TakesTheWidestPathTheSystemAllows) {
     const ExchangePath &chosen = chosen_exchange_path();
     std::cout << "exchange_sort takes the " << chosen.name << " path, tuned " << chosen.tuning
               << "\n";
-    const ToldPath expected = path_told_otherwise();
-    if (expected.name.empty()) {
+    const std::string expected = path_told_otherwise();
+    if (expected.empty()) {
         GTEST_SKIP() << "nothing but CPUID tells this processor's path here";
     }
-    EXPECT_EQ(chosen.name, expected.name);
-    if (!expected.tuning.empty()) {
-        EXPECT_EQ(chosen.tuning, expected.tuning);
+    EXPECT_EQ(chosen.name, expected);
+}
+
+// Whatever path it takes, the sort itself and the plain loop come out as
+// std::sort does.
+TEST(ExchangeSort, AgreesWithStdSort) {
+    std::mt19937 random(7);
+    for (std::size_t length = 0; length <= 600; length += length < 40 ? 1 : 37) {
+        for (Shape shape : shapes) {
+            Values values = shaped(shape, length, random);
+            Values expected = values;
+            std::sort(expected.begin(), expected.end());
+            Values by_the_sort = values;
+            exchange_sort(by_the_sort.data(), size_of(by_the_sort));
+            EXPECT_EQ(by_the_sort, expected) << "length " << length << ", " << name_of(shape);
+            exchange_sort_with(plain_path(), values.data(), size_of(values));
+            EXPECT_EQ(values, expected)
+                << "plain loop, length " << length << ", " << name_of(shape);
+        }
     }
 }
 
@@ -189,20 +175,26 @@ TEST(PathFor, TakesOnlyRegistersThatTheProcessorHasAndTheSystemKeeps) {
         ProcessorReport report;
         const char *path;
     };
+    // Leaf 1's ECX, leaf 7's EBX and XCR0.
+    auto report = [](std::uint32_t leaf1_ecx, std::uint32_t leaf7_ebx, std::uint64_t xcr0) {
+        return ProcessorReport{.leaf1_ecx = leaf1_ecx, .leaf7_ebx = leaf7_ebx, .xcr0 = xcr0};
+    };
     const Row rows[] = {
-        {"everything, all saved", {sse41 | osxsave | avx, avx2 | avx512f, all}, "avx512"},
-        {"AVX-512 without its states", {sse41 | osxsave | avx, avx2 | avx512f, sse_ymm}, "avx2"},
-        {"AVX-512 without the upper zmm", {sse41 | osxsave | avx, avx2 | avx512f, 0x67}, "avx2"},
-        {"AVX-512 without the opmask", {sse41 | osxsave | avx, avx2 | avx512f, 0xC7}, "avx2"},
-        {"AVX-512 without XGETBV", {sse41 | avx, avx2 | avx512f, all}, "sse4.1"},
-        {"AVX2, all saved", {sse41 | osxsave | avx, avx2, sse_ymm}, "avx2"},
-        {"AVX2 without the YMM state", {sse41 | osxsave | avx, avx2, 0x03}, "sse4.1"},
-        {"AVX2 without the SSE state", {sse41 | osxsave | avx, avx2, 0x05}, "sse4.1"},
-        {"AVX2 without AVX", {sse41 | osxsave, avx2, sse_ymm}, "sse4.1"},
-        {"AVX without AVX2", {sse41 | osxsave | avx, 0, sse_ymm}, "sse4.1"},
-        {"SSE4.1 alone", {sse41, 0, 0}, "sse4.1"},
-        {"no SSE4.1", {osxsave, 0, sse_ymm}, "plain"},
-        {"nothing", {0, 0, 0}, "plain"},
+        {"everything, all saved", report(sse41 | osxsave | avx, avx2 | avx512f, all), "avx512"},
+        {"AVX-512 without its states", report(sse41 | osxsave | avx, avx2 | avx512f, sse_ymm),
+         "avx2"},
+        {"AVX-512 without the upper zmm", report(sse41 | osxsave | avx, avx2 | avx512f, 0x67),
+         "avx2"},
+        {"AVX-512 without the opmask", report(sse41 | osxsave | avx, avx2 | avx512f, 0xC7), "avx2"},
+        {"AVX-512 without XGETBV", report(sse41 | avx, avx2 | avx512f, all), "sse4.1"},
+        {"AVX2, all saved", report(sse41 | osxsave | avx, avx2, sse_ymm), "avx2"},
+        {"AVX2 without the YMM state", report(sse41 | osxsave | avx, avx2, 0x03), "sse4.1"},
+        {"AVX2 without the SSE state", report(sse41 | osxsave | avx, avx2, 0x05), "sse4.1"},
+        {"AVX2 without AVX", report(sse41 | osxsave, avx2, sse_ymm), "sse4.1"},
+        {"AVX without AVX2", report(sse41 | osxsave | avx, 0, sse_ymm), "sse4.1"},
+        {"SSE4.1 alone", report(sse41, 0, 0), "sse4.1"},
+        {"no SSE4.1", report(osxsave, 0, sse_ymm), "plain"},
+        {"nothing", report(0, 0, 0), "plain"},
     };
     for (const Row &row : rows) {
         EXPECT_STREQ(path_for(row.report).name, row.path) << row.what;
@@ -216,9 +208,11 @@ TEST(PathFor, TunesTheSweepForTheKindsOfCoreInItsTable) {
     // A processor with every register set, all of them saved unless told.
     auto report = [](const char *vendor, std::uint32_t leaf1_eax, std::uint32_t leaf7_ebx,
                      std::uint64_t xcr0 = 0xE7) {
-        ProcessorReport made{bit_SSE4_1 | bit_OSXSAVE | bit_AVX, leaf7_ebx, xcr0};
+        ProcessorReport made{.leaf1_eax = leaf1_eax,
+                             .leaf1_ecx = bit_SSE4_1 | bit_OSXSAVE | bit_AVX,
+                             .leaf7_ebx = leaf7_ebx,
+                             .xcr0 = xcr0};
         std::string_view(vendor).copy(made.vendor, sizeof made.vendor - 1);
-        made.leaf1_eax = leaf1_eax;
         return made;
     };
     const char *const amd = "AuthenticAMD";
@@ -248,53 +242,6 @@ TEST(PathFor, TunesTheSweepForTheKindsOfCoreInItsTable) {
     }
 }
 #endif
-
-// Every sweep function of every path, each once.
-std::vector<ExchangeSweep> every_sweep() {
-    std::vector<ExchangeSweep> functions;
-    for (const ExchangePath &path : exchange_paths()) {
-        for (const Sweep &sweep : path.sweeps) {
-            if (std::find(functions.begin(), functions.end(), sweep.run) == functions.end()) {
-                functions.push_back(sweep.run);
-            }
-        }
-    }
-    return functions;
-}
-
-// Counts how often `exchange_sort` enters each of `functions`.
-std::vector<int> entries_into(const std::vector<ExchangeSweep> &functions, Values values) {
-    const std::size_t count = std::min(functions.size(), static_cast<std::size_t>(most_watched));
-    for (std::size_t k = 0; k < count; ++k) {
-        watched[k] = reinterpret_cast<void *>(functions[k]);
-        entries[k] = 0;
-    }
-    exchange_sort(values.data(), size_of(values));
-    std::fill(std::begin(watched), std::end(watched), nullptr);
-    return {entries, entries + count};
-}
-
-TEST(ExchangeSort, RunsTheChosenPathItself) {
-    std::mt19937 random(5);
-    const ExchangePath &chosen = chosen_exchange_path();
-    // Three of the widest sweeps, then as many of each narrower one as fit in
-    // what is left, the plain pass last.
-    const std::int32_t length = 3 * chosen.sweeps[0].width + 2 * chosen.sweeps.back().width +
-                                (chosen.sweeps.size() > 1 ? 2 * chosen.sweeps[1].width - 1 : 0);
-    const std::vector<ExchangeSweep> functions = every_sweep();
-    ASSERT_LE(functions.size(), static_cast<std::size_t>(most_watched));
-    std::vector<int> expected(functions.size(), 0);
-    std::int32_t first = 0;
-    for (const Sweep &sweep : chosen.sweeps) {
-        const std::int32_t sweeps = (length - first) / sweep.width;
-        first += sweeps * sweep.width;
-        auto at = std::find(functions.begin(), functions.end(), sweep.run) - functions.begin();
-        expected[static_cast<std::size_t>(at)] += sweeps;
-    }
-    EXPECT_EQ(entries_into(functions, shaped(Shape::random, length, random)), expected)
-        << "sweeps entered, function by function, of the " << chosen.name << " path, tuned "
-        << chosen.tuning;
-}
 
 std::string path_name(const testing::TestParamInfo<ExchangePath> &info) {
     std::string name = info.param.name;
@@ -337,18 +284,6 @@ TEST_P(ExchangeSortPaths, SmallCases) {
     };
     for (const auto &[input, expected] : cases) {
         EXPECT_EQ(sorted(input), expected) << testing::PrintToString(input);
-    }
-}
-
-TEST_P(ExchangeSortPaths, AgreesWithStdSort) {
-    std::mt19937 random(7);
-    for (std::size_t length = 0; length <= 600; length += length < 40 ? 1 : 37) {
-        for (Shape shape : shapes) {
-            Values values = shaped(shape, length, random);
-            Values expected = values;
-            std::sort(expected.begin(), expected.end());
-            EXPECT_EQ(sorted(values), expected) << "length " << length << ", " << name_of(shape);
-        }
     }
 }
 

@@ -322,6 +322,8 @@ template <class Param> class TerminalTest : public testing::TestWithParam<Param>
 
 class TerminalPause : public TerminalTest<BuildEndingLocale> {};
 
+// Byte for byte what the terminal shows, too: the typed line is its own echo,
+// and the terminal turns each line end into CR LF.
 TEST_P(TerminalPause, WaitsForTheKeyAndRestoresTheTerminal) {
     const auto &[build, ending, locale] = GetParam();
     TerminalSession session(build, locale);
@@ -343,6 +345,14 @@ TEST_P(TerminalPause, WaitsForTheKeyAndRestoresTheTerminal) {
         EXPECT_EQ(WTERMSIG(status), ending.ended_by);
     }
     EXPECT_TRUE(same_settings(session.settings(), before)) << "the terminal was left changed";
+    // A signal ends the program before the pause ends the line (and qemu
+    // reports some itself).
+    const std::string shown = locale.prompt + "2 7 3\r\n3 7 " + locale.pause_message;
+    if (ending.ended_by == 0) {
+        EXPECT_EQ(session.screen(), shown + "\r\n");
+    } else {
+        EXPECT_TRUE(session.screen().starts_with(shown)) << session.screen();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, TerminalPause,
@@ -403,20 +413,6 @@ INSTANTIATE_TEST_SUITE_P(Builds, TerminalTypeAhead,
                          build_and_locale_name);
 
 class TerminalText : public TerminalTest<BuildAndLocale> {};
-
-// Byte for byte what the terminal gets: the typed line is its own echo, and
-// it turns each line end into CR LF.
-TEST_P(TerminalText, ShowsTheTextsInTheFormTheLocaleReads) {
-    const auto &[build, locale] = GetParam();
-    TerminalSession session(build, locale);
-    ASSERT_TRUE(session.answer("2 7 3\n", "3 7 "));
-    ASSERT_TRUE(session.waits_for_key());
-    session.type("x");
-    int status = session.wait_for_end();
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(session.screen(), locale.prompt + "2 7 3\r\n3 7 " + locale.pause_message + "\r\n");
-}
 
 // Standard error alone at the terminal, output failing: the message takes
 // the terminal's form.

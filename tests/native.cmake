@@ -1,0 +1,252 @@
+# The native tree: its unit tests with the sanitizers, the program on
+# emulated processors, the tests that run every build end to end (the
+# Windows and arm64 trees' programs, found by SORTER_WINDOWS_TREE and
+# SORTER_ARM64_TREE), and the checks of the program, its install and package.
+
+set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+# TARGET_sanitized: TARGET built again from the same sources with the same
+# options, and the sanitizers, linked with the sanitized copy of the core.
+function(add_sanitized_copy target)
+    get_target_property(type ${target} TYPE)
+    get_target_property(dir ${target} SOURCE_DIR)
+    get_target_property(sources ${target} SOURCES)
+    list(TRANSFORM sources PREPEND ${dir}/ REGEX "^[^/]")
+    set(copy ${target}_sanitized)
+    if(type STREQUAL "STATIC_LIBRARY")
+        add_library(${copy} STATIC ${sources})
+    else()
+        add_executable(${copy} ${sources})
+    endif()
+    foreach(property COMPILE_OPTIONS INCLUDE_DIRECTORIES INTERFACE_INCLUDE_DIRECTORIES
+                     LINK_OPTIONS LINK_LIBRARIES)
+        get_target_property(value ${target} ${property})
+        if(value)
+            list(TRANSFORM value REPLACE "^sorter_core$" sorter_core_sanitized)
+            set_property(TARGET ${copy} PROPERTY ${property} ${value})
+        endif()
+    endforeach()
+    target_compile_options(${copy} PRIVATE ${sanitizers})
+    target_link_options(${copy} PRIVATE ${sanitizers})
+endfunction()
+foreach(target sorter_core sorter exchange_sort_test number_text_test)
+    add_sanitized_copy(${target})
+endforeach()
+gtest_discover_tests(exchange_sort_test_sanitized)
+gtest_discover_tests(number_text_test_sanitized)
+
+# No code outside the sweeps may use what the processor is checked for.
+add_test(NAME wide_instructions_only_in_the_sweeps
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_wide_instructions.sh ${CMAKE_OBJDUMP}
+                 ${sweep_code} $<TARGET_FILE:sorter>)
+
+# The sort's tests on processors qemu-user emulates: the x86-64 baseline (no
+# SSE4.1, no XSAVE), SSE4.2, and AVX2, with the features its emulation lacks,
+# and would warn of, off; each run told the path that processor must get.
+# Without the sanitizers, whose runtime qemu cannot carry.
+set(emulated_processors "Qemu64|qemu64|plain" "Nehalem|Nehalem|sse4.1"
+    "Haswell|Haswell,-pcid,-x2apic,-tsc-deadline,-hle,-invpcid,-rtm|avx2")
+require_tool(QEMU_X86_64 qemu-x86_64 qemu-user)
+set(emulated_cpus "")
+foreach(processor IN LISTS emulated_processors)
+    string(REPLACE "|" ";" processor "${processor}")
+    list(GET processor 0 name)
+    list(GET processor 1 cpu)
+    list(GET processor 2 path)
+    list(APPEND emulated_cpus "${name}|${cpu}")
+    if(QEMU_X86_64_missing)
+        add_skipped_tests("${QEMU_X86_64_missing}" emulated_${name}_exchange_sort_test)
+        continue()
+    endif()
+    add_test(NAME emulated_${name}_exchange_sort_test
+             COMMAND ${QEMU_X86_64} -cpu ${cpu} $<TARGET_FILE:exchange_sort_test>)
+    set_tests_properties(emulated_${name}_exchange_sort_test PROPERTIES
+        ENVIRONMENT SORTER_EXPECTED_PATH=${path})
+endforeach()
+
+# The other trees, as tests/run.sh builds them before this one. What runs
+# their programs here is what their own tests run them with: the emulator of
+# their toolchain.
+set(SORTER_WINDOWS_TREE "" CACHE PATH "The Windows build tree, built with its tests")
+set(SORTER_ARM64_TREE "" CACHE PATH "The arm64 build tree")
+function(find_sibling name tree program)
+    set(missing "")
+    if(NOT EXISTS "${tree}/${program}" OR NOT EXISTS "${tree}/CMakeCache.txt")
+        set(missing "no ${name} build in \"${tree}\": tests/run.sh builds it first")
+        if(SORTER_STRICT)
+            message(FATAL_ERROR "The tests need the ${name} build: ${missing}")
+        endif()
+        message(STATUS "Tests skipped: ${missing}")
+    else()
+        load_cache(${tree} READ_WITH_PREFIX ${name}_ CMAKE_CROSSCOMPILING_EMULATOR)
+        set(${name}_emulator "${${name}_CMAKE_CROSSCOMPILING_EMULATOR}" PARENT_SCOPE)
+    endif()
+    set(${name}_missing "${missing}" PARENT_SCOPE)
+endfunction()
+find_sibling(windows "${SORTER_WINDOWS_TREE}" sorter.exe)
+find_sibling(arm64 "${SORTER_ARM64_TREE}" sorter)
+if(NOT windows_missing)
+    require_tool(WINE64 wine64 wine64 PATHS /usr/lib/wine)
+    require_tool(SETARCH setarch util-linux)
+    set(windows_missing "${WINE64_missing}${SETARCH_missing}")
+endif()
+if(NOT arm64_missing)
+    # Run from here by its path.
+    list(POP_FRONT arm64_emulator emulator)
+    require_tool(QEMU_AARCH64 ${emulator} qemu-user)
+    list(PREPEND arm64_emulator ${QEMU_AARCH64})
+    set(arm64_missing "${QEMU_AARCH64_missing}")
+endif()
+set(wine_prefix ${SORTER_WINDOWS_TREE}/wineprefix)
+set(wine_environment "WINEPREFIX=${wine_prefix};LC_ALL=C")
+
+if(windows_missing)
+    add_skipped_tests("${windows_missing}" windows_chooses_the_native_path)
+else()
+    require_tool(WINESERVER wineserver wine64 PATHS /usr/lib/wine)
+    # The Windows tree's prefix, ready already, and its server for these tests.
+    add_test(NAME wine_prefix_start
+             COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/wine_prefix.sh start ${WINESERVER} ${wine_prefix}
+                     ${windows_emulator})
+    add_test(NAME wine_prefix_stop
+             COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/wine_prefix.sh stop ${WINESERVER} ${wine_prefix})
+    set_tests_properties(wine_prefix_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
+    set_tests_properties(wine_prefix_stop PROPERTIES FIXTURES_CLEANUP wine)
+    add_test(NAME windows_chooses_the_native_path
+             COMMAND ${CMAKE_COMMAND} "-DNATIVE=$<TARGET_FILE:exchange_sort_test>"
+                     "-DWINDOWS=${windows_emulator};${SORTER_WINDOWS_TREE}/tests/exchange_sort_test.exe"
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/check_same_choice.cmake)
+    set_tests_properties(windows_chooses_the_native_path PROPERTIES
+        FIXTURES_REQUIRED wine ENVIRONMENT "${wine_environment}")
+endif()
+
+add_executable(end_to_end_test
+    end_to_end_test.cpp differential_test.cpp terminal_pause_test.cpp child_process.cpp)
+target_link_libraries(end_to_end_test PRIVATE GTest::gtest_main)
+target_compile_options(end_to_end_test PRIVATE ${sanitizers})
+target_link_options(end_to_end_test PRIVATE ${sanitizers})
+list(JOIN arm64_emulator "|" arm64_emulator)
+list(JOIN windows_emulator "|" windows_emulator)
+target_compile_definitions(end_to_end_test PRIVATE
+    SORTER_NATIVE="$<TARGET_FILE:sorter>"
+    SORTER_NATIVE_SANITIZED="$<TARGET_FILE:sorter_sanitized>"
+    SORTER_WINDOWS_EXE="${SORTER_WINDOWS_TREE}/sorter.exe"
+    SORTER_WINDOWS_REFERENCE="${SORTER_WINDOWS_TREE}/tests/text_mode_reference.exe"
+    SORTER_WINE="${windows_emulator}"
+    SORTER_WINE_PREFIX="${wine_prefix}"
+    SORTER_WINDOWS_MISSING="${windows_missing}"
+    SORTER_ARM64="${arm64_emulator}|${SORTER_ARM64_TREE}/sorter"
+    SORTER_ARM64_MISSING="${arm64_missing}"
+    SORTER_QEMU_X86_64="${QEMU_X86_64}"
+    SORTER_EMULATION_MISSING="${QEMU_X86_64_missing}")
+add_dependencies(end_to_end_test sorter sorter_sanitized)
+if(windows_missing)
+    gtest_discover_tests(end_to_end_test NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+else()
+    gtest_discover_tests(end_to_end_test NO_PRETTY_VALUES PROPERTIES TIMEOUT 600 FIXTURES_REQUIRED wine)
+endif()
+
+# The long run, outside the test command: 10,000 generated inputs through a
+# build, in the differential test's ten shards, as NAME_0 to NAME_9, with the
+# properties in ARGN; skipped, with the reason, where MISSING says so.
+function(add_long_differential name test missing)
+    set(shards "")
+    foreach(shard RANGE 9)
+        list(APPEND shards ${name}_${shard})
+    endforeach()
+    if(missing)
+        add_skipped_tests("${missing}" ${shards})
+    else()
+        foreach(shard RANGE 9)
+            add_test(NAME ${name}_${shard}
+                     COMMAND end_to_end_test --gtest_filter=Shards/Differential.${test}/${shard})
+            set_tests_properties(${name}_${shard} PROPERTIES
+                TIMEOUT 3600 ENVIRONMENT SORTER_DIFFERENTIAL_INPUTS=1000 ${ARGN})
+        endforeach()
+    endif()
+    set_tests_properties(${shards} PROPERTIES LABELS long)
+endfunction()
+add_long_differential(differential_long WindowsBuildWritesWhatTheNativeBuildWrites
+                      "${windows_missing}" FIXTURES_REQUIRED wine)
+add_long_differential(differential_long_arm64 Arm64BuildWritesWhatTheNativeBuildWrites
+                      "${arm64_missing}")
+
+# The benchmark's scripts as the README runs them, with no arguments.
+require_tool(PYTHON3 python3 python3)
+require_tool(TASKSET taskset util-linux)
+if(PYTHON3_missing OR TASKSET_missing)
+    add_skipped_tests("${PYTHON3_missing}${TASKSET_missing}" bench_scripts_run_without_arguments)
+else()
+    add_test(NAME bench_scripts_run_without_arguments
+             COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_bench_scripts.sh ${PROJECT_SOURCE_DIR}
+                     $<TARGET_FILE:sorter>)
+endif()
+
+# The sweeps' step loops keep the chain in registers in the program as it
+# ships, which GCC builds. The check's own test: a step loop that spills.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(register_tests sweeps_stay_in_registers register_check_finds_spills)
+    if(PYTHON3_missing)
+        add_skipped_tests("${PYTHON3_missing}" ${register_tests})
+    else()
+        set(check_registers ${PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/check_sweep_registers.py)
+        add_test(NAME sweeps_stay_in_registers
+                 COMMAND ${check_registers} ${CMAKE_OBJDUMP} $<TARGET_FILE:sorter>)
+        set(spilling_sample ${CMAKE_CURRENT_BINARY_DIR}/spilling_sweep.o)
+        add_custom_command(OUTPUT ${spilling_sample}
+            COMMAND ${CMAKE_CXX_COMPILER} -c ${CMAKE_CURRENT_SOURCE_DIR}/spilling_sweep.s
+                    -o ${spilling_sample}
+            DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/spilling_sweep.s)
+        add_custom_target(spilling_sweep_sample ALL DEPENDS ${spilling_sample})
+        add_test(NAME register_check_finds_spills
+                 COMMAND ${check_registers} --expect-found ${CMAKE_OBJDUMP} ${spilling_sample})
+    endif()
+endif()
+
+# Installed as a user installs it, and its manual pages as man shows them.
+add_test(NAME installs_and_runs
+         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+                 -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/installed
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/check_install.cmake)
+require_tool(MAN man man-db)
+require_tool(GROFF groff groff-base)
+if(MAN_missing OR GROFF_missing)
+    add_skipped_tests("${MAN_missing}${GROFF_missing}" manual_page_renders_cleanly)
+else()
+    add_test(NAME manual_page_renders_cleanly
+             COMMAND ${CMAKE_COMMAND} -DMAN=${MAN} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+                     -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/manual -DVERSION=${PROJECT_VERSION}
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/check_manual.cmake)
+endif()
+# Hardened as Debian's own packages are. Clang 14 cannot use glibc 2.36's
+# fortified printf family; the releases are GCC's.
+set(no_fortify OFF)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(no_fortify ON)
+endif()
+require_tool(HARDENING_CHECK hardening-check devscripts)
+if(HARDENING_CHECK_missing)
+    add_skipped_tests("${HARDENING_CHECK_missing}" native_program_is_hardened)
+else()
+    add_test(NAME native_program_is_hardened
+             COMMAND ${CMAKE_COMMAND} -DHARDENING_CHECK=${HARDENING_CHECK} -DNO_FORTIFY=${no_fortify}
+                     -DPROGRAM=$<TARGET_FILE:sorter> -DOBJDUMP=${CMAKE_OBJDUMP}
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/check_hardening.cmake)
+endif()
+require_tool(DPKG_SHLIBDEPS dpkg-shlibdeps dpkg-dev)
+if(DPKG_SHLIBDEPS_missing)
+    add_skipped_tests("${DPKG_SHLIBDEPS_missing}" debian_package_has_its_dependencies)
+else()
+    add_test(NAME debian_package_has_its_dependencies
+             COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+                     -DHARDENING_CHECK=${HARDENING_CHECK} -DOBJDUMP=${CMAKE_OBJDUMP}
+                     -DREADELF=${CMAKE_READELF} -DNO_FORTIFY=${no_fortify}
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/check_package.cmake)
+endif()
+
+# The fuzz target's corpus, replayed without the fuzzer.
+add_executable(number_input_fuzz_replay fuzz/number_input_fuzzer.cpp fuzz/replay.cpp)
+target_link_libraries(number_input_fuzz_replay PRIVATE sorter_core_sanitized)
+target_compile_options(number_input_fuzz_replay PRIVATE ${sanitizers})
+target_link_options(number_input_fuzz_replay PRIVATE ${sanitizers})
+add_test(NAME number_input_fuzz_corpus
+         COMMAND number_input_fuzz_replay ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus)

@@ -1,0 +1,53 @@
+# The Windows tree: its unit tests under Wine, in a prefix of the tree's own
+# that the native tree's tests share, and the checks of its exe and zip.
+
+# A reference for the native tree's tests: the runtime's own text-mode
+# iostreams reading the same input.
+add_executable(text_mode_reference text_mode_reference.cpp)
+target_link_options(text_mode_reference PRIVATE -static)
+
+add_test(NAME windows_has_no_aligned_stack_moves
+         COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP}
+                 "-DFILES=$<TARGET_FILE:sorter>;$<TARGET_FILE:exchange_sort_test>"
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/check_stack_moves.cmake)
+set(aligned_sample ${CMAKE_CURRENT_BINARY_DIR}/aligned_stack_moves.o)
+add_custom_command(OUTPUT ${aligned_sample}
+    COMMAND ${CMAKE_CXX_COMPILER} -c ${CMAKE_CURRENT_SOURCE_DIR}/aligned_stack_moves.s -o ${aligned_sample}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/aligned_stack_moves.s)
+add_custom_target(aligned_stack_sample ALL DEPENDS ${aligned_sample})
+add_test(NAME stack_check_finds_aligned_moves
+         COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DFILES=${aligned_sample}
+                 -DEXPECT_FOUND=ON -P ${CMAKE_CURRENT_SOURCE_DIR}/check_stack_moves.cmake)
+add_test(NAME windows_wide_instructions_only_in_the_sweeps
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_wide_instructions.sh ${CMAKE_OBJDUMP}
+                 ${sweep_code} $<TARGET_FILE:sorter> $<TARGET_FILE:exchange_sort_test>)
+add_test(NAME windows_zip_holds_the_program
+         COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP}
+                 -DBUILD_DIR=${CMAKE_BINARY_DIR} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/check_zip.cmake)
+add_test(NAME windows_imports_only_system_dlls
+         COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE=$<TARGET_FILE:sorter>
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/check_imports.cmake)
+
+require_tool(WINE64 wine64 wine64 PATHS /usr/lib/wine)
+require_tool(WINESERVER wineserver wine64 PATHS /usr/lib/wine)
+require_tool(SETARCH setarch util-linux)
+set(wine_tests wine_prefix_start wine_prefix_stop windows_exchange_sort_test windows_number_text_test)
+set(wine_missing "${WINE64_missing}${WINESERVER_missing}${SETARCH_missing}")
+if(wine_missing)
+    add_skipped_tests("${wine_missing}" ${wine_tests})
+    return()
+endif()
+set(wine_prefix ${CMAKE_BINARY_DIR}/wineprefix)
+add_test(NAME wine_prefix_start
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/wine_prefix.sh start ${WINESERVER} ${wine_prefix}
+                 ${CMAKE_CROSSCOMPILING_EMULATOR})
+add_test(NAME wine_prefix_stop
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/wine_prefix.sh stop ${WINESERVER} ${wine_prefix})
+set_tests_properties(wine_prefix_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
+set_tests_properties(wine_prefix_stop PROPERTIES FIXTURES_CLEANUP wine)
+# Every path this processor has, over the system's C runtime.
+add_test(NAME windows_exchange_sort_test COMMAND exchange_sort_test)
+add_test(NAME windows_number_text_test COMMAND number_text_test)
+set_tests_properties(windows_exchange_sort_test windows_number_text_test PROPERTIES
+    FIXTURES_REQUIRED wine ENVIRONMENT "WINEPREFIX=${wine_prefix};LC_ALL=C")
