@@ -102,15 +102,8 @@ set(wine_environment "WINEPREFIX=${wine_prefix};LC_ALL=C")
 if(windows_missing)
     add_skipped_tests("${windows_missing}" windows_chooses_the_native_path)
 else()
-    require_tool(WINESERVER wineserver wine64 PATHS /usr/lib/wine)
     # The Windows tree's prefix, ready already, and its server for these tests.
-    add_test(NAME wine_prefix_start
-             COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/wine_prefix.sh start ${WINESERVER} ${wine_prefix}
-                     ${windows_emulator})
-    add_test(NAME wine_prefix_stop
-             COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/wine_prefix.sh stop ${WINESERVER} ${wine_prefix})
-    set_tests_properties(wine_prefix_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
-    set_tests_properties(wine_prefix_stop PROPERTIES FIXTURES_CLEANUP wine)
+    add_wine_prefix(${wine_prefix} ${windows_emulator})
     add_test(NAME windows_chooses_the_native_path
              COMMAND ${CMAKE_COMMAND} "-DNATIVE=$<TARGET_FILE:exchange_sort_test>"
                      "-DWINDOWS=${windows_emulator};${SORTER_WINDOWS_TREE}/tests/exchange_sort_test.exe"

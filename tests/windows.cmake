@@ -30,22 +30,14 @@ add_test(NAME windows_imports_only_system_dlls
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/check_imports.cmake)
 
 require_tool(WINE64 wine64 wine64 PATHS /usr/lib/wine)
-require_tool(WINESERVER wineserver wine64 PATHS /usr/lib/wine)
 require_tool(SETARCH setarch util-linux)
 set(wine_tests wine_prefix_start wine_prefix_stop windows_exchange_sort_test windows_number_text_test)
-set(wine_missing "${WINE64_missing}${WINESERVER_missing}${SETARCH_missing}")
-if(wine_missing)
-    add_skipped_tests("${wine_missing}" ${wine_tests})
+if(WINE64_missing OR SETARCH_missing)
+    add_skipped_tests("${WINE64_missing}${SETARCH_missing}" ${wine_tests})
     return()
 endif()
 set(wine_prefix ${CMAKE_BINARY_DIR}/wineprefix)
-add_test(NAME wine_prefix_start
-         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/wine_prefix.sh start ${WINESERVER} ${wine_prefix}
-                 ${CMAKE_CROSSCOMPILING_EMULATOR})
-add_test(NAME wine_prefix_stop
-         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/wine_prefix.sh stop ${WINESERVER} ${wine_prefix})
-set_tests_properties(wine_prefix_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
-set_tests_properties(wine_prefix_stop PROPERTIES FIXTURES_CLEANUP wine)
+add_wine_prefix(${wine_prefix} ${CMAKE_CROSSCOMPILING_EMULATOR})
 # Every path this processor has, over the system's C runtime.
 add_test(NAME windows_exchange_sort_test COMMAND exchange_sort_test)
 add_test(NAME windows_number_text_test COMMAND number_text_test)
