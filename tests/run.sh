@@ -3,12 +3,13 @@
 # The test command: the Windows and arm64 trees, each built and tested
 # through its emulator where its compiler is installed, then the native tree
 # of the preset named (test unless told), whose tests run every build's
-# program end to end. Tests run as many at once as there are CPUs, unless
+# program end to end. Most tests wait more than they compute (on Wine, qemu,
+# a terminal), so four more run at once than there are CPUs, unless
 # CTEST_PARALLEL_LEVEL says otherwise.
 set -u
 cd "$(dirname "$0")/.."
 preset=${1:-test}
-CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(($(nproc) + 4))}
 export CTEST_PARALLEL_LEVEL
 status=0
 for sibling in "windows-test x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix" \
