@@ -31,6 +31,8 @@ endfunction()
 foreach(target sorter_core sorter exchange_sort_test number_text_test)
     add_sanitized_copy(${target})
 endforeach()
+# Here only its sanitized copy runs; the sort's plain one runs on emulated processors.
+set_target_properties(number_text_test PROPERTIES EXCLUDE_FROM_ALL ON)
 gtest_discover_tests(exchange_sort_test_sanitized)
 gtest_discover_tests(number_text_test_sanitized)
 
