@@ -48,6 +48,9 @@ struct Build {
     std::string missing = {};
     // Wine itself fails now and then, at start-up or at exit, whatever it runs.
     bool under_wine = false;
+    // Whether a run that reaches its end writes something: a program that
+    // may write nothing is not run again for writing nothing.
+    bool writes_a_prompt = true;
 };
 
 inline void PrintTo(const Build &build, std::ostream *out) {
@@ -168,6 +171,6 @@ inline Outcome with_wine_retry(const Build &build, bool prompt_expected,
 
 inline Outcome run_build(const Build &build, std::string_view input, Launch launch = {}) {
     launch.command = build.command;
-    return with_wine_retry(build, launch.stdout_to == Stdout::pipe,
+    return with_wine_retry(build, build.writes_a_prompt && launch.stdout_to == Stdout::pipe,
                            [&] { return run(launch, input); });
 }

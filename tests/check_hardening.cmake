@@ -5,7 +5,8 @@
 # here, which are checked otherwise:
 # - stack clash: it knows only the probing loop; a frame of a few pages gets
 #   single probes instead (GCC's or, Clang's mov of 0 to the stack top),
-#   looked for here on x86-64 (OBJDUMP, GNU's or LLVM's);
+#   looked for here on x86-64 (OBJDUMP, GNU's or LLVM's) in write_numbers,
+#   whose frame is 4 KiB, with a landing pad at it and at main;
 # - control flow: the program's own code has its landing pads, but Debian
 #   12's static libstdc++ and libgcc lack the property note, so the linker
 #   rightly leaves the program unmarked.
@@ -25,9 +26,22 @@ foreach(line IN LISTS lines)
     endif()
 endforeach()
 if(OBJDUMP)
-    execute_process(COMMAND ${OBJDUMP} -d --no-show-raw-insn ${PROGRAM}
+    execute_process(COMMAND ${OBJDUMP} -d -C --no-show-raw-insn ${PROGRAM}
                     OUTPUT_VARIABLE code COMMAND_ERROR_IS_FATAL ANY)
-    if(NOT code MATCHES "(or|mov)[bwlq]?[ \t]+\\$0(x0)?, ?\\(%rsp\\)" OR NOT code MATCHES "endbr64")
+    # The probe and the landing pads in the program's own code: the static
+    # C++ runtime has both of its own, whatever the program was built with.
+    # A stripped program names no function; then anywhere will do.
+    set(probe "(or|mov)[bwlq]?[ \t]+\\$0(x0)?, ?\\(%rsp\\)")
+    string(REGEX MATCH "<write_numbers\\([^\n]*>:\n([^\n]+\n)+" numbers_code "${code}")
+    string(REGEX MATCH "<main>:\n[^\n]+" main_start "${code}")
+    if(numbers_code OR main_start)
+        if(NOT numbers_code MATCHES "${probe}")
+            message(FATAL_ERROR "${PROGRAM}: no stack probe in write_numbers, whose frame is 4 KiB")
+        endif()
+        if(NOT main_start MATCHES "endbr64\n?$" OR NOT numbers_code MATCHES "^[^\n]+\n[^\n]*endbr64")
+            message(FATAL_ERROR "${PROGRAM}: main or write_numbers has no landing pad")
+        endif()
+    elseif(NOT code MATCHES "${probe}" OR NOT code MATCHES "endbr64")
         message(FATAL_ERROR "${PROGRAM}: no stack probe, or no landing pad")
     endif()
 endif()

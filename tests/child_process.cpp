@@ -76,6 +76,16 @@ std::vector<char *> pointers_to(std::vector<std::string> &strings) {
     case Stdout::closed:
         close(STDOUT_FILENO);
         break;
+    case Stdout::small_file: {
+        int file = open("/tmp", O_TMPFILE | O_WRONLY, 0600);
+        rlimit limit{1024, 1024};
+        if (file < 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            _exit(126);
+        }
+        signal(SIGXFSZ, SIG_IGN);
+        dup2(file, STDOUT_FILENO);
+        break;
+    }
     }
     dup2(err.write_end, STDERR_FILENO);
     execve(argv[0], argv, envp);

@@ -18,7 +18,10 @@ struct Command {
 // same name.
 std::vector<std::string> environment_for(const Command &command);
 
-enum class Stdout { pipe, dev_full, closed };
+// Where standard output goes: a pipe the test reads, /dev/full, nowhere, or
+// a file that takes the first 1,024 bytes and refuses the rest (a limit on
+// file size, SIGXFSZ ignored), as a disk that fills up during the run.
+enum class Stdout { pipe, dev_full, closed, small_file };
 
 struct Launch {
     Command command;

@@ -137,6 +137,8 @@ TEST(WindowsTextMode, ReadsWhatTheRuntimesTextModeStreamReads) {
     }
     Build reference = program;
     reference.command.argv.back() = SORTER_WINDOWS_REFERENCE;
+    // It writes only what it read: nothing, where the input ends at once.
+    reference.writes_a_prompt = false;
     constexpr std::size_t read_size = 4096;
     const std::string texts[] = {"\r\n",
                                  "\r",
@@ -160,6 +162,8 @@ TEST(WindowsTextMode, ReadsWhatTheRuntimesTextModeStreamReads) {
             SCOPED_TRACE("text " + testing::PrintToString(text) + " at " + std::to_string(at));
             const Outcome ran = run_build(program, input);
             const Outcome read = run_build(reference, input);
+            EXPECT_EQ(wine_failure(read, reference.writes_a_prompt), "")
+                << "the reference's own run was taken for Wine's failure";
             EXPECT_EQ(between_prompt_and_pause(program, ran), read.out);
             EXPECT_EQ(ran.exit_status, 0);
             EXPECT_EQ(ran.err, "");

@@ -178,11 +178,23 @@ TEST_P(EndToEnd, ManyValuesComeOutSorted) {
 }
 
 // The message comes before the pause, while a console window opened for the
-// run still shows it: the pause's input is held open until it is there.
+// run still shows it: the pause's input is held open until it is there. The
+// values fit one write: on the small file, the prompt is written and only the
+// flush at the end fails.
 TEST_P(EndToEnd, OutputThatCannotBeWrittenFailsTheRun) {
     const std::string message = write_failed + GetParam().line_end;
-    for (Stdout target : {Stdout::dev_full, Stdout::closed}) {
-        SCOPED_TRACE(target == Stdout::dev_full ? "/dev/full" : "closed standard output");
+    std::string input = "300";
+    for (int k = 0; k < 300; ++k) {
+        input += " 1000000000";
+    }
+    input += "\n";
+    const std::pair<Stdout, const char *> targets[] = {
+        {Stdout::dev_full, "/dev/full"},
+        {Stdout::closed, "closed standard output"},
+        {Stdout::small_file, "a file that takes 1,024 bytes"},
+    };
+    for (const auto &[target, name] : targets) {
+        SCOPED_TRACE(name);
         Launch launch;
         launch.command = GetParam().command;
         launch.stdout_to = target;
@@ -190,7 +202,7 @@ TEST_P(EndToEnd, OutputThatCannotBeWrittenFailsTheRun) {
         bool paused = false;
         Outcome outcome = with_wine_retry(GetParam(), false, [&] {
             ChildProcess child(launch);
-            child.write_stdin("3 3 2 1\n", run_timeout);
+            child.write_stdin(input, run_timeout);
             before_key = child.read_stderr(message.size(), run_timeout);
             paused = child.still_running_after(std::chrono::milliseconds(200));
             return child.finish("x", run_timeout);

@@ -162,6 +162,29 @@ TEST(ExchangeSort, AgreesWithStdSort) {
     }
 }
 
+// Family and model as the vendors number them, from leaf 1's EAX: the
+// extended family counts on top of a base family of Fh only, and the
+// extended model with a base family of 6 or Fh.
+TEST(ProcessorReport, DecodesFamilyAndModel) {
+    struct Row {
+        const char *what;
+        std::uint32_t leaf1_eax, family, model;
+    };
+    const Row rows[] = {
+        {"AMD Zen 4", 0x00A10F11, 0x19, 0x11},
+        {"AMD Zen 5", 0x00B00F21, 0x1A, 0x02},
+        {"a family above 1Eh", 0x01100F00, 0x20, 0x00},
+        {"the largest family", 0x0FF00F00, 0x10E, 0x00},
+        {"Intel Sapphire Rapids, family 6", 0x000806F8, 0x06, 0x8F},
+        {"base family 5, its extended bits not counted", 0x0FFF05A0, 0x05, 0x0A},
+    };
+    for (const Row &row : rows) {
+        const ProcessorReport report{.leaf1_eax = row.leaf1_eax};
+        EXPECT_EQ(family_of(report), row.family) << row.what;
+        EXPECT_EQ(model_of(report), row.model) << row.what;
+    }
+}
+
 #if defined(__x86_64__)
 // The choice made from what a processor reports, for processors and systems
 // that are not this one: a register set that the system does not save on a

@@ -49,9 +49,11 @@ enum class OnTerminal { all, only_stderr };
 // stops it as job control does. The stand-in ends as the program ended.
 class TerminalSession {
   public:
+    // `ignored`: signals the program starts with ignored, as nohup or a
+    // shell's background job starts it.
     TerminalSession(const Build &build, const Locale &locale,
-                    OnTerminal on_terminal = OnTerminal::all)
-        : locale_(locale), on_terminal_(on_terminal) {
+                    OnTerminal on_terminal = OnTerminal::all, std::vector<int> ignored = {})
+        : locale_(locale), on_terminal_(on_terminal), ignored_(std::move(ignored)) {
         Command command = build.command;
         command.environment.push_back(std::string("LC_ALL=") + locale.lc_all);
         argv_ = command.argv;
@@ -194,6 +196,20 @@ class TerminalSession {
         return job_;
     }
 
+    // What is left in the terminal's input once the program has gone, as the
+    // shell would read it next: the line typed after it ends here.
+    std::string left_for_the_shell() {
+        type("\n");
+        std::string line;
+        pollfd ready{slave_, POLLIN, 0};
+        if (poll(&ready, 1, 5000) > 0) {
+            char buffer[256];
+            ssize_t got = read(slave_, buffer, sizeof buffer);
+            line.assign(buffer, static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+        }
+        return line;
+    }
+
     // Everything the program has written to the terminal so far.
     const std::string &screen() const {
         return screen_;
@@ -217,6 +233,9 @@ class TerminalSession {
             close(master_);
             close(slave_);
             signal(SIGPIPE, SIG_DFL);
+            for (int signal_number : ignored_) {
+                signal(signal_number, SIG_IGN);
+            }
             execve(arg_pointers_[0], arg_pointers_.data(), environment_pointers_.data());
             _exit(127);
         }
@@ -243,6 +262,7 @@ class TerminalSession {
 
     Locale locale_;
     OnTerminal on_terminal_;
+    std::vector<int> ignored_;
     std::vector<std::string> argv_;
     std::vector<std::string> environment_;
     std::vector<char *> arg_pointers_;
@@ -353,12 +373,38 @@ TEST_P(TerminalPause, WaitsForTheKeyAndRestoresTheTerminal) {
     } else {
         EXPECT_TRUE(session.screen().starts_with(shown)) << session.screen();
     }
+    // A key that sends several bytes leaves none of them behind.
+    EXPECT_EQ(session.left_for_the_shell(), "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, TerminalPause,
                          testing::Combine(testing::ValuesIn(linux_builds),
                                           testing::ValuesIn(endings), testing::ValuesIn(locales)),
                          build_action_locale_name<Ending>);
+
+class TerminalIgnored : public TerminalTest<BuildAndLocale> {};
+
+// Started with the terminal's signals ignored, as nohup or a shell's
+// background job starts a program, the pause leaves them ignored: Ctrl-C,
+// the quit key and a hang-up do not end it, a key does.
+TEST_P(TerminalIgnored, SignalsTheCallerIgnoredDoNotEndTheWait) {
+    const auto &[build, locale] = GetParam();
+    TerminalSession session(build, locale, OnTerminal::all, {SIGINT, SIGQUIT, SIGHUP});
+    ASSERT_TRUE(session.answer("1 6\n", "6 "));
+    ASSERT_TRUE(session.waits_for_key());
+    session.type("\x03\x1c");
+    kill(session.pid(), SIGHUP);
+    EXPECT_TRUE(session.stays_running()) << "an ignored signal ended the wait";
+    session.type("x");
+    int status = session.wait_for_end();
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, TerminalIgnored,
+                         testing::Combine(testing::ValuesIn(linux_builds),
+                                          testing::Values(locales[1])),
+                         build_and_locale_name);
 
 class TerminalStop : public TerminalTest<BuildStopLocale> {};
 
