@@ -12,12 +12,21 @@ set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/check_package_depends.cma
     ${CMAKE_CURRENT_LIST_DIR}/write_checksums.cmake)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_project.cmake)
 # Every time in the packages: SOURCE_DATE_EPOCH where it is set, else the last
-# commit's time; outside a git checkout, the time CMakeLists.txt last changed,
-# which a source tarball keeps.
-execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                OUTPUT_VARIABLE CPACK_SORTER_COMMIT_TIME OUTPUT_STRIP_TRAILING_WHITESPACE
-                ERROR_QUIET RESULT_VARIABLE no_commit_time)
-if(no_commit_time OR NOT CPACK_SORTER_COMMIT_TIME MATCHES "^[0-9]+$")
+# commit's time; outside a git checkout (a source tarball), the time
+# CMakeLists.txt last changed, which the tarball keeps. A checkout without git
+# to read it would quietly take the file's time instead, so it fails.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(CPACK_SORTER_COMMIT_TIME $ENV{SOURCE_DATE_EPOCH})
+elseif(EXISTS ${PROJECT_SOURCE_DIR}/.git)
+    find_package(Git QUIET)
+    if(NOT GIT_FOUND)
+        message(FATAL_ERROR "This is a git checkout, and the packages take their times from its "
+                            "last commit, but git is not installed: apt-get install git")
+    endif()
+    execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
+                    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE CPACK_SORTER_COMMIT_TIME
+                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+else()
     file(TIMESTAMP ${PROJECT_SOURCE_DIR}/CMakeLists.txt CPACK_SORTER_COMMIT_TIME "%s" UTC)
 endif()
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "sorter asks, in Simplified Chinese, how many whole numbers are to be sorted,

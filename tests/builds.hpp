@@ -119,13 +119,17 @@ inline Build emulated_build(std::string name, std::string cpu) {
     return build;
 }
 
-// Under Wine, through the Windows tree's emulator, in that tree's prefix, in
-// the classic locale so that the interpreter's pause speaks English.
+// Under Wine, through the Windows tree's emulator, in that tree's prefix and
+// with a home folder of the tests' own, in the classic locale so that the
+// interpreter's pause speaks English.
 inline Build windows_build() {
     std::vector<std::string> argv = words_of(SORTER_WINE);
     argv.push_back(SORTER_WINDOWS_EXE);
     return {.name = "Windows",
-            .command = {std::move(argv), {"WINEPREFIX=" SORTER_WINE_PREFIX, "LC_ALL=C"}},
+            .command = {std::move(argv),
+                        {"WINEPREFIX=" SORTER_WINE_PREFIX, "LC_ALL=C", "HOME=" SORTER_WINE_HOME,
+                         "XDG_CONFIG_HOME=" SORTER_WINE_HOME "/.config",
+                         "XDG_DATA_HOME=" SORTER_WINE_HOME "/.local/share"}},
             .pause_output = "Press any key to continue... ",
             .line_end = "\r\n",
             .missing = SORTER_WINDOWS_MISSING,

@@ -1,24 +1,28 @@
 #!/bin/sh
 # check_reproducible.sh [WORK_DIR]
-# Builds the release artefacts twice from this checkout, in two build trees
-# at different paths and at different times, and compares them byte for
-# byte. Both under umask 022, as dpkg-buildpackage builds: CPack gives the
-# directories it makes and the members of a .deb the builder's umask. Where two differ, diffoscope (package
-# diffoscope) shows why, or cmp where it is missing. Needs what the package
-# workflows need: MinGW-w64, the Arm cross compiler, dpkg-dev.
+# Builds the release artefacts of this checkout's last commit twice, from two
+# copies of it made apart: a clone, whose files take the time it was made,
+# and an export without .git, as a source tarball is, whose files keep the
+# commit's time. The two trees stand at different paths and are built at
+# different times; the artefacts are compared byte for byte. Both under
+# umask 022, as dpkg-buildpackage builds: CPack gives the directories it
+# makes and the members of a .deb the builder's umask. Where two differ,
+# diffoscope (package diffoscope) shows why, or cmp where it is missing.
+# Needs git and what the package workflows need: MinGW-w64, the Arm cross
+# compiler, dpkg-dev.
 set -eu
 source=$(cd "$(dirname "$0")/.." && pwd)
 work=${1:-$source/build/reproducible}
 rm -rf "$work"
 mkdir -p "$work"
 
-build() { # TREE
+build() { # SOURCE TREE
     (
         umask 022
         for preset in release windows arm64; do
-            cmake --preset "$preset" -S "$source" -B "$1/$preset" >/dev/null
-            cmake --build "$1/$preset" >/dev/null
-            (cd "$1/$preset" && cpack >/dev/null)
+            cmake --preset "$preset" -S "$1" -B "$2/$preset" >/dev/null
+            cmake --build "$2/$preset" >/dev/null
+            (cd "$2/$preset" && cpack >/dev/null)
         done
     )
 }
@@ -27,9 +31,12 @@ artefacts="release/sorter release/sorter_*_amd64.deb release/sorter-*-Linux.tar.
 windows/sorter.exe windows/sorter-*-win64.zip
 arm64/sorter arm64/sorter_*_arm64.deb arm64/sorter-*-Linux-aarch64.tar.gz"
 
-build "$work/first"
+git clone -q "$source" "$work/first/source"
+build "$work/first/source" "$work/first"
 sleep 2
-build "$work/second/deeper"
+mkdir -p "$work/second/deeper/source"
+git -C "$source" archive HEAD | tar -x -C "$work/second/deeper/source"
+build "$work/second/deeper/source" "$work/second/deeper"
 
 status=0
 for pattern in $artefacts; do

@@ -99,7 +99,6 @@ if(NOT arm64_missing)
     set(arm64_missing "${QEMU_AARCH64_missing}")
 endif()
 set(wine_prefix ${SORTER_WINDOWS_TREE}/wineprefix)
-set(wine_environment "WINEPREFIX=${wine_prefix};LC_ALL=C")
 
 if(windows_missing)
     add_skipped_tests("${windows_missing}" windows_chooses_the_native_path)
@@ -128,6 +127,7 @@ target_compile_definitions(end_to_end_test PRIVATE
     SORTER_WINDOWS_REFERENCE="${SORTER_WINDOWS_TREE}/tests/text_mode_reference.exe"
     SORTER_WINE="${windows_emulator}"
     SORTER_WINE_PREFIX="${wine_prefix}"
+    SORTER_WINE_HOME="${wine_home}"
     SORTER_WINDOWS_MISSING="${windows_missing}"
     SORTER_ARM64="${arm64_emulator}|${SORTER_ARM64_TREE}/sorter"
     SORTER_ARM64_MISSING="${arm64_missing}"

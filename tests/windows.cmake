@@ -42,4 +42,6 @@ add_wine_prefix(${wine_prefix} ${CMAKE_CROSSCOMPILING_EMULATOR})
 add_test(NAME windows_exchange_sort_test COMMAND exchange_sort_test)
 add_test(NAME windows_number_text_test COMMAND number_text_test)
 set_tests_properties(windows_exchange_sort_test windows_number_text_test PROPERTIES
-    FIXTURES_REQUIRED wine ENVIRONMENT "WINEPREFIX=${wine_prefix};LC_ALL=C")
+    FIXTURES_REQUIRED wine ENVIRONMENT "${wine_environment}")
+set_tests_properties(wine_leaves_the_home_folder_alone PROPERTIES
+    DEPENDS "windows_exchange_sort_test;windows_number_text_test")

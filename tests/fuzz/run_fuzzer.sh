@@ -8,6 +8,15 @@ fuzzer=$1
 seeds=$2
 work=$3
 seconds=${SORTER_FUZZ_SECONDS:-600}
+# Reports name source lines only through LLVM's symbolizer (package llvm);
+# without it they give addresses, and say so once instead of at every report.
+if symbolizer=$(command -v llvm-symbolizer || command -v llvm-symbolizer-14); then
+    export ASAN_SYMBOLIZER_PATH="$symbolizer"
+else
+    echo "no llvm-symbolizer: reports give addresses, not source lines (apt-get install llvm)"
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}symbolize=0"
+    export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}symbolize=0"
+fi
 mkdir -p "$work/corpus" "$work/crashes"
 cp "$seeds"/* "$work/corpus/"
 if "$fuzzer" -max_total_time="$seconds" -max_len=12000 -print_final_stats=1 \
