@@ -1,9 +1,9 @@
 #!/bin/sh
 # check_reproducible.sh [WORK_DIR]
 # Builds the release artefacts of this checkout's last commit twice, from two
-# copies of it made apart: a clone, whose files take the time it was made,
-# and an export without .git, as a source tarball is, whose files keep the
-# commit's time. The two trees stand at different paths and are built at
+# copies of it: a clone, whose files are then given a time long before the
+# commit's, and an export without .git, as a source tarball is, whose files
+# keep the commit's time. The two trees stand at different paths and are built at
 # different times; the artefacts are compared byte for byte. Both under
 # umask 022, as dpkg-buildpackage builds: CPack gives the directories it
 # makes and the members of a .deb the builder's umask. Where two differ,
@@ -32,6 +32,7 @@ windows/sorter.exe windows/sorter-*-win64.zip
 arm64/sorter arm64/sorter_*_arm64.deb arm64/sorter-*-Linux-aarch64.tar.gz"
 
 git clone -q "$source" "$work/first/source"
+find "$work/first/source" -path "$work/first/source/.git" -prune -o -exec touch -h -d 2001-01-01 {} +
 build "$work/first/source" "$work/first"
 sleep 2
 mkdir -p "$work/second/deeper/source"
