@@ -91,7 +91,7 @@ inline Build native_utf8_locale_build() {
 // A command line as CMake passes it here, its words apart by '|'.
 inline std::vector<std::string> words_of(std::string_view line) {
     std::vector<std::string> words;
-    for (std::size_t start = 0; start <= line.size();) {
+    for (std::size_t start = 0; !line.empty() && start <= line.size();) {
         const std::size_t end = std::min(line.find('|', start), line.size());
         words.emplace_back(line.substr(start, end - start));
         start = end + 1;
@@ -119,17 +119,14 @@ inline Build emulated_build(std::string name, std::string cpu) {
     return build;
 }
 
-// Under Wine, through the Windows tree's emulator, in that tree's prefix and
-// with a home folder of the tests' own, in the classic locale so that the
-// interpreter's pause speaks English.
+// Under Wine, through the Windows tree's emulator, as the Windows tree's
+// tests run it: in that tree's prefix, with a home folder of the tests' own,
+// in the classic locale so that the interpreter's pause speaks English.
 inline Build windows_build() {
     std::vector<std::string> argv = words_of(SORTER_WINE);
     argv.push_back(SORTER_WINDOWS_EXE);
     return {.name = "Windows",
-            .command = {std::move(argv),
-                        {"WINEPREFIX=" SORTER_WINE_PREFIX, "LC_ALL=C", "HOME=" SORTER_WINE_HOME,
-                         "XDG_CONFIG_HOME=" SORTER_WINE_HOME "/.config",
-                         "XDG_DATA_HOME=" SORTER_WINE_HOME "/.local/share"}},
+            .command = {std::move(argv), words_of(SORTER_WINE_ENVIRONMENT)},
             .pause_output = "Press any key to continue... ",
             .line_end = "\r\n",
             .missing = SORTER_WINDOWS_MISSING,

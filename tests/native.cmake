@@ -48,13 +48,11 @@ add_test(NAME wide_instructions_only_in_the_sweeps
 set(emulated_processors "Qemu64|qemu64|plain" "Nehalem|Nehalem|sse4.1"
     "Haswell|Haswell,-pcid,-x2apic,-tsc-deadline,-hle,-invpcid,-rtm|avx2")
 require_tool(QEMU_X86_64 qemu-x86_64 qemu-user)
-set(emulated_cpus "")
 foreach(processor IN LISTS emulated_processors)
     string(REPLACE "|" ";" processor "${processor}")
     list(GET processor 0 name)
     list(GET processor 1 cpu)
     list(GET processor 2 path)
-    list(APPEND emulated_cpus "${name}|${cpu}")
     if(QEMU_X86_64_missing)
         add_skipped_tests("${QEMU_X86_64_missing}" emulated_${name}_exchange_sort_test)
         continue()
@@ -87,9 +85,8 @@ endfunction()
 find_sibling(windows "${SORTER_WINDOWS_TREE}" sorter.exe)
 find_sibling(arm64 "${SORTER_ARM64_TREE}" sorter)
 if(NOT windows_missing)
-    require_tool(WINE64 wine64 wine64 PATHS /usr/lib/wine)
-    require_tool(SETARCH setarch util-linux)
-    set(windows_missing "${WINE64_missing}${SETARCH_missing}")
+    require_wine()
+    set(windows_missing "${wine_missing}")
 endif()
 if(NOT arm64_missing)
     # Run from here by its path.
@@ -120,6 +117,7 @@ target_compile_options(end_to_end_test PRIVATE ${sanitizers})
 target_link_options(end_to_end_test PRIVATE ${sanitizers})
 list(JOIN arm64_emulator "|" arm64_emulator)
 list(JOIN windows_emulator "|" windows_emulator)
+list(JOIN wine_environment "|" wine_environment)
 target_compile_definitions(end_to_end_test PRIVATE
     SORTER_NATIVE="$<TARGET_FILE:sorter>"
     SORTER_NATIVE_SANITIZED="$<TARGET_FILE:sorter_sanitized>"
@@ -127,7 +125,7 @@ target_compile_definitions(end_to_end_test PRIVATE
     SORTER_WINDOWS_REFERENCE="${SORTER_WINDOWS_TREE}/tests/text_mode_reference.exe"
     SORTER_WINE="${windows_emulator}"
     SORTER_WINE_PREFIX="${wine_prefix}"
-    SORTER_WINE_HOME="${wine_home}"
+    SORTER_WINE_ENVIRONMENT="${wine_environment}"
     SORTER_WINDOWS_MISSING="${windows_missing}"
     SORTER_ARM64="${arm64_emulator}|${SORTER_ARM64_TREE}/sorter"
     SORTER_ARM64_MISSING="${arm64_missing}"

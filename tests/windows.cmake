@@ -29,11 +29,10 @@ add_test(NAME windows_imports_only_system_dlls
          COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE=$<TARGET_FILE:sorter>
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/check_imports.cmake)
 
-require_tool(WINE64 wine64 wine64 PATHS /usr/lib/wine)
-require_tool(SETARCH setarch util-linux)
-set(wine_tests wine_prefix_start wine_prefix_stop windows_exchange_sort_test windows_number_text_test)
-if(WINE64_missing OR SETARCH_missing)
-    add_skipped_tests("${WINE64_missing}${SETARCH_missing}" ${wine_tests})
+require_wine()
+if(wine_missing)
+    add_skipped_tests("${wine_missing}" wine_prefix_start wine_prefix_stop
+                      windows_exchange_sort_test windows_number_text_test)
     return()
 endif()
 set(wine_prefix ${CMAKE_BINARY_DIR}/wineprefix)
