@@ -94,17 +94,21 @@ const ExchangePath paths[] = {
 ProcessorReport this_processor() {
     ProcessorReport report;
 #if SORTER_X86_SWEEPS
-    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
-    if (__get_cpuid_count(0, 0, &eax, &ebx, &ecx, &edx) != 0) {
-        std::memcpy(report.vendor, &ebx, 4);
-        std::memcpy(report.vendor + 4, &edx, 4);
-        std::memcpy(report.vendor + 8, &ecx, 4);
-    }
-    if (__get_cpuid_count(1, 0, &eax, &ebx, &ecx, &edx) != 0) {
+    // Three CPUIDs, each slow under a hypervisor: the highest leaf comes
+    // with the vendor, and is not asked again before every other leaf.
+    unsigned highest = 0, ebx = 0, ecx = 0, edx = 0;
+    __cpuid(0, highest, ebx, ecx, edx);
+    std::memcpy(report.vendor, &ebx, 4);
+    std::memcpy(report.vendor + 4, &edx, 4);
+    std::memcpy(report.vendor + 8, &ecx, 4);
+    unsigned eax = 0;
+    if (highest >= 1) {
+        __cpuid(1, eax, ebx, ecx, edx);
         report.leaf1_eax = eax;
         report.leaf1_ecx = ecx;
     }
-    if (__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) != 0) {
+    if (highest >= 7) {
+        __cpuid_count(7, 0, eax, ebx, ecx, edx);
         report.leaf7_ebx = ebx;
     }
     // XGETBV faults unless the system has switched it on.
@@ -159,5 +163,9 @@ void exchange_sort_with(const ExchangePath &path, std::int32_t *values, std::int
 }
 
 void exchange_sort(std::int32_t *values, std::int32_t count) {
+    // Nothing to compare: the processor need not be asked.
+    if (count < 2) {
+        return;
+    }
     exchange_sort_with(chosen_exchange_path(), values, count);
 }

@@ -1,8 +1,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
-#include <vector>
 
 #include "console.hpp"
 #include "exchange_sort.hpp"
@@ -32,30 +30,28 @@ void write_text(std::FILE *to, const ConsoleText &text) {
     std::fwrite(form.data(), 1, form.size(), to);
 }
 
-bool obtain_storage(std::vector<std::int32_t> &values, std::int32_t count) {
-    try {
-        values.reserve(static_cast<std::size_t>(count));
-        return true;
-    } catch (const std::bad_alloc &) {
-        return false;
-    }
-}
+// Static, so that its buffer's pages are touched only as input fills them.
+NumberInput input(0);
 
 } // namespace
 
 int main() {
+    // Every write is whole already: a buffer would only cost its set-up.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     write_text(stdout, prompt);
-    std::fflush(stdout);
 
-    NumberInput input(0);
     // No count, a count beyond 32 bits or a negative one: no values.
     std::int32_t count = 0;
     if (!input.extract(count) || input.failed() || count < 0) {
         count = 0;
     }
 
-    std::vector<std::int32_t> values;
-    if (!obtain_storage(values, count)) {
+    std::int32_t *values = nullptr;
+    if (count > 0) {
+        values = static_cast<std::int32_t *>(
+            std::malloc(sizeof *values * static_cast<std::size_t>(count)));
+    }
+    if (count > 0 && values == nullptr) {
         write_text(stderr, no_memory_before);
         std::fprintf(stderr, "%ld", static_cast<long>(count));
         write_text(stderr, no_memory_after);
@@ -63,15 +59,17 @@ int main() {
         console_pause();
         return EXIT_FAILURE;
     }
-    for (std::int32_t value = 0; std::ssize(values) < count && input.extract(value);) {
-        values.push_back(value);
+    std::int32_t stored = 0;
+    while (stored < count && input.extract(values[stored])) {
+        ++stored;
     }
 
-    exchange_sort(values.data(), static_cast<std::int32_t>(values.size()));
+    exchange_sort(values, stored);
 
-    bool written = write_numbers(stdout, values);
-    // With no line end after the values, they may still be buffered.
-    written = std::fflush(stdout) == 0 && written && std::ferror(stdout) == 0;
+    bool written = write_numbers(stdout, {values, static_cast<std::size_t>(stored)});
+    std::free(values);
+    // A prompt that could not be written fails the run too.
+    written = written && std::ferror(stdout) == 0;
     if (!written) {
         // Before the pause, while a console window opened for the run is
         // still there to show it.
