@@ -1,9 +1,9 @@
 #include "number_text.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 
 #ifdef _WIN32
@@ -28,126 +28,132 @@ long read_some(int descriptor, unsigned char *into, std::size_t size) {
 #endif
 }
 
-bool is_blank(int byte) {
-    return byte == ' ' || (byte >= '\t' && byte <= '\r');
-}
-
-// Eight bytes at a time, as one 64-bit word whose lowest byte comes first.
-std::uint64_t eight_bytes(const unsigned char *from) {
-    std::uint64_t word;
-    std::memcpy(&word, from, sizeof word);
-    return std::endian::native == std::endian::little ? word : __builtin_bswap64(word);
-}
-
-constexpr std::uint64_t every_byte(std::uint8_t byte) {
-    return 0x0101010101010101ULL * byte;
-}
-
-// How many of the eight bytes, from the first, are decimal digits.
-int leading_digits(const unsigned char *from) {
-    const std::uint64_t offset = eight_bytes(from) ^ every_byte('0'); // digits become 0 to 9
-    // A byte's top bit: set when it is 10 or more; the mask keeps the sum in its byte.
-    const std::uint64_t not_digits =
-        (((offset & every_byte(0x7F)) + every_byte(0x76)) | offset) & every_byte(0x80);
-    return not_digits == 0 ? 8 : std::countr_zero(not_digits) / 8;
-}
-
-// The number that the first `count` bytes, all digits, spell: the digits
-// moved to the word's top end, as if after leading zeros, then combined in
-// pairs, fours and eights.
-std::uint64_t value_of_digits(const unsigned char *from, int count) {
-    if (count == 0) {
-        return 0;
-    }
-    std::uint64_t word = (eight_bytes(from) & every_byte(0x0F)) << (8 * (8 - count));
-    word = (word * 10 + (word >> 8)) & 0x00FF00FF00FF00FFULL;
-    word = (word * 100 + (word >> 16)) & 0x0000FFFF0000FFFFULL;
-    return (word * 10000 + (word >> 32)) & 0xFFFFFFFFULL;
-}
-
-constexpr std::uint64_t powers_of_ten[] = {1,      10,      100,      1000,     10000,
-                                           100000, 1000000, 10000000, 100000000};
-
 } // namespace
 
-int NumberInput::refill() {
+bool NumberInput::refill() {
     if (at_end_) {
-        return -1;
+        return false;
     }
-    long got = read_some(descriptor_, buffer_, sizeof buffer_);
+    const long got = read_some(descriptor_, buffer_, block_size);
+    if (got <= 0) {
+        at_end_ = true;
+        return false;
+    }
     next_ = 0;
-    filled_ = got > 0 ? static_cast<std::size_t>(got) : 0;
-    at_end_ = got <= 0;
-    return at_end_ ? -1 : buffer_[0];
+    filled_ = static_cast<std::size_t>(got);
+    buffer_[filled_] = 0;
+    return true;
 }
 
-bool NumberInput::extract(std::int32_t &value) {
+bool NumberInput::extract_with_reads(std::int32_t &value) {
+    using namespace number_text;
     if (failed_ || at_end_) {
         failed_ = true;
         return false;
     }
-    int byte = peek();
-    while (is_blank(byte)) {
-        ++next_;
-        byte = peek();
-    }
-    if (byte < 0) {
-        failed_ = true;
-        return false;
-    }
-    // Signs come either way at random: no branch on which.
-    const bool negative = byte == '-';
-    const bool signed_number = negative || byte == '+';
-    // A sign at the buffer's end: the digit loop below refills.
-    next_ += signed_number;
-    // Past the limit the magnitude stays at limit + 1; the digits after it
-    // are still read, as the library reads them.
-    const std::uint64_t limit = negative ? 2147483648U : 2147483647U;
-    std::uint64_t magnitude = 0;
-    bool any_digit = false;
+    std::size_t at = next_;
     for (;;) {
-        // On locals, which the compiler keeps in registers.
-        std::size_t at = next_;
-        const std::size_t start = at;
-        while (filled_ - at >= 8) {
-            const int digits = leading_digits(buffer_ + at);
-            magnitude =
-                std::min(magnitude * powers_of_ten[digits] + value_of_digits(buffer_ + at, digits),
-                         limit + 1);
-            at += static_cast<std::size_t>(digits);
-            if (digits < 8) {
-                break;
-            }
+        while (is_blank(buffer_[at])) {
+            ++at;
         }
-        for (; at < filled_; ++at) {
-            unsigned digit = buffer_[at] - unsigned{'0'};
-            if (digit > 9) {
-                break;
-            }
-            magnitude = std::min(magnitude * 10 + digit, limit + 1);
-        }
-        any_digit = any_digit || at != start;
-        next_ = at;
-        if (at < filled_ || refill() < 0) {
+        if (at < filled_) {
             break;
         }
+        next_ = at;
+        if (!refill()) {
+            failed_ = true;
+            return false;
+        }
+        at = 0;
     }
-    if (!any_digit) {
+    const unsigned char first = buffer_[at];
+    const bool negative = first == '-';
+    at += negative || first == '+';
+    // Past the limit the magnitude stays at limit + 1; the digits after it
+    // are still read, as the library reads them.
+    const std::uint64_t past_limit = negative ? 2147483649U : 2147483648U;
+    std::uint64_t magnitude = 0;
+    bool any_digit = false;
+    // While the digits fill whole words, or run to the end of what was read
+    // (as may a sign), the number may go on.
+    int run = 8;
+    while (run == 8 || at == filled_) {
+        if (at == filled_) {
+            next_ = at;
+            if (!refill()) {
+                break;
+            }
+            at = 0;
+        }
+        run = leading_digits(buffer_ + at);
+        magnitude = std::min(magnitude * powers_of_ten[run] + value_of_digits(buffer_ + at, run),
+                             past_limit);
+        at += static_cast<std::size_t>(run);
+        any_digit = any_digit || run != 0;
+    }
+    next_ = at;
+    if (any_digit) {
+        store(value, negative, magnitude);
+    } else {
         value = 0;
         failed_ = true;
-    } else if (magnitude > limit) {
-        value = negative ? INT32_MIN : INT32_MAX;
-        failed_ = true;
-    } else {
-        value = negative ? static_cast<std::int32_t>(0U - static_cast<std::uint32_t>(magnitude))
-                         : static_cast<std::int32_t>(magnitude);
     }
     return true;
 }
 
+namespace {
+
+constexpr auto two_digits = [] {
+    std::array<char, 200> pairs{};
+    for (int k = 0; k < 100; ++k) {
+        pairs[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k / 10);
+        pairs[static_cast<std::size_t>(2 * k + 1)] = static_cast<char>('0' + k % 10);
+    }
+    return pairs;
+}();
+
+int decimal_length(std::uint32_t magnitude) {
+    if (magnitude < 100000) {
+        return magnitude < 100     ? (magnitude < 10 ? 1 : 2)
+               : magnitude < 1000  ? 3
+               : magnitude < 10000 ? 4
+                                   : 5;
+    }
+    return magnitude < 1000000      ? 6
+           : magnitude < 10000000   ? 7
+           : magnitude < 100000000  ? 8
+           : magnitude < 1000000000 ? 9
+                                    : 10;
+}
+
+// Writes `value` in decimal at `to`, two digits at a time from the end;
+// returns the end.
+char *write_decimal(char *to, std::int32_t value) {
+    *to = '-';
+    to += value < 0;
+    std::uint32_t magnitude = static_cast<std::uint32_t>(value);
+    magnitude = value < 0 ? 0U - magnitude : magnitude;
+    char *const end = to + decimal_length(magnitude);
+    char *at = end;
+    while (magnitude >= 100) {
+        at -= 2;
+        std::memcpy(at, two_digits.data() + 2 * (magnitude % 100), 2);
+        magnitude /= 100;
+    }
+    if (magnitude >= 10) {
+        std::memcpy(at - 2, two_digits.data() + 2 * magnitude, 2);
+    } else {
+        at[-1] = static_cast<char>('0' + magnitude);
+    }
+    return end;
+}
+
+} // namespace
+
 // Once a write has failed, nothing more is handed to the output.
 bool write_numbers(std::FILE *out, std::span<const std::int32_t> values) {
-    char text[4096];
+    // Static: on the stack, every page of it would be touched at the start.
+    static char text[written_block_size];
     constexpr std::size_t longest = sizeof "-2147483648"; // and its space
     std::size_t used = 0;
     auto write_out = [&] {
@@ -156,8 +162,7 @@ bool write_numbers(std::FILE *out, std::span<const std::int32_t> values) {
         return written;
     };
     for (std::int32_t value : values) {
-        // One byte is kept back for the space.
-        char *end = std::to_chars(text + used, text + sizeof text - 1, value).ptr;
+        char *end = write_decimal(text + used, value);
         *end++ = ' ';
         used = static_cast<std::size_t>(end - text);
         if (sizeof text - used < longest && !write_out()) {

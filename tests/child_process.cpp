@@ -61,6 +61,12 @@ std::vector<char *> pointers_to(std::vector<std::string> &strings) {
     }
     if (launch.stdin_closed) {
         close(STDIN_FILENO);
+    } else if (!launch.stdin_file.empty()) {
+        int file = open(launch.stdin_file.c_str(), O_RDONLY);
+        if (file < 0) {
+            _exit(126);
+        }
+        dup2(file, STDIN_FILENO);
     } else {
         dup2(in.read_end, STDIN_FILENO);
     }

@@ -28,6 +28,7 @@ struct Launch {
     std::vector<std::string> extra_args;
     Stdout stdout_to = Stdout::pipe;
     bool stdin_closed = false;
+    std::string stdin_file;                // when named, read in place of the pipe
     std::uint64_t address_space_limit = 0; // bytes, 0 for none
     std::string working_directory;         // empty for the current one
 };

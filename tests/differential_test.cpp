@@ -4,13 +4,17 @@
 // own text-mode stream, where the two platforms differ.
 
 #include "builds.hpp"
+#include "number_text.hpp"
 #include "tokens.hpp"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -127,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Shards, Differential, testing::Range(0, 10));
 // Where Windows' text mode changes the input (CR LF read as LF, a Ctrl-Z byte
 // ending it) the program must read what the runtime's own text-mode stream
 // reads: a reference program, reading with iostreams, under the same Wine.
-// Each text stands inside the first of the program's 4 KiB reads, and at
-// and across its end.
+// Each text stands inside the first of the program's reads, and at and
+// across its end.
 TEST(WindowsTextMode, ReadsWhatTheRuntimesTextModeStreamReads) {
     const Build program = windows_build();
     skip_if_missing(program);
@@ -139,7 +143,11 @@ TEST(WindowsTextMode, ReadsWhatTheRuntimesTextModeStreamReads) {
     reference.command.argv.back() = SORTER_WINDOWS_REFERENCE;
     // It writes only what it read: nothing, where the input ends at once.
     reference.writes_a_prompt = false;
-    constexpr std::size_t read_size = 4096;
+    constexpr std::size_t read_size = NumberInput::block_size;
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("sorter-text-mode-" + std::to_string(getpid()) + ".txt");
+    Launch from_file;
+    from_file.stdin_file = file.string();
     const std::string texts[] = {"\r\n",
                                  "\r",
                                  "\x1a",
@@ -153,15 +161,18 @@ TEST(WindowsTextMode, ReadsWhatTheRuntimesTextModeStreamReads) {
     for (const std::string &text : texts) {
         for (std::size_t at : {std::size_t{6}, read_size - 3, read_size - 2, read_size - 1,
                                read_size, read_size + 1}) {
-            std::string input = "900";
+            // More values than stand before the text, so that all are read.
+            std::string input = "99999";
             for (int k = 0; input.size() + 6 < at; ++k) {
                 input += " " + std::to_string(k % 9000);
             }
             input.resize(at, ' ');
             input += text + " 5 -6 77";
             SCOPED_TRACE("text " + testing::PrintToString(text) + " at " + std::to_string(at));
-            const Outcome ran = run_build(program, input);
-            const Outcome read = run_build(reference, input);
+            // From a file, where each read takes all it asks for.
+            std::ofstream(file, std::ios::binary) << input;
+            const Outcome ran = run_build(program, "", from_file);
+            const Outcome read = run_build(reference, "", from_file);
             EXPECT_EQ(wine_failure(read, reference.writes_a_prompt), "")
                 << "the reference's own run was taken for Wine's failure";
             EXPECT_EQ(between_prompt_and_pause(program, ran), read.out);
@@ -169,6 +180,7 @@ TEST(WindowsTextMode, ReadsWhatTheRuntimesTextModeStreamReads) {
             EXPECT_EQ(ran.err, "");
         }
     }
+    std::filesystem::remove(file);
 }
 
 } // namespace

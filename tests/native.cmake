@@ -113,6 +113,8 @@ endif()
 add_executable(end_to_end_test
     end_to_end_test.cpp differential_test.cpp terminal_pause_test.cpp child_process.cpp)
 target_link_libraries(end_to_end_test PRIVATE GTest::gtest_main)
+# For the reader's block size alone.
+target_include_directories(end_to_end_test PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(end_to_end_test PRIVATE ${sanitizers})
 target_link_options(end_to_end_test PRIVATE ${sanitizers})
 list(JOIN arm64_emulator "|" arm64_emulator)

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <iterator>
 #include <random>
 #include <sstream>
@@ -107,7 +108,8 @@ TEST(NumberInput, ExtractsAsTheLibraryDoesGeneratedText) {
 // Longer than one read: numbers and white space cut at every place.
 TEST(NumberInput, ReadsAcrossTheEndsOfItsBuffer) {
     std::mt19937 random(17);
-    for (std::size_t length : {4095, 4096, 4097, 20000}) {
+    constexpr std::size_t block = NumberInput::block_size;
+    for (std::size_t length : {block - 1, block, block + 1, 3 * block + 5}) {
         std::string text;
         std::uniform_int_distribution<std::int32_t> any(INT_MIN, INT_MAX);
         while (text.size() < length) {
@@ -124,7 +126,8 @@ TEST(NumberInput, ReadsAcrossTheEndsOfItsBuffer) {
 TEST(NumberInput, ClampsNumbersThatRunAcrossTheEndOfItsBuffer) {
     for (std::string_view number : {"387381625547900583978", "-99999999999999999999999",
                                     "00000000000000000002147483648", "18446744073709551617"}) {
-        for (std::size_t start = 4096 - number.size() - 1; start <= 4097; ++start) {
+        constexpr std::size_t block = NumberInput::block_size;
+        for (std::size_t start = block - number.size() - 1; start <= block + 1; ++start) {
             std::string text = "2";
             text.append(start - 1, ' ').append(number).append(" 5\n");
             ASSERT_EQ(extracted_by_number_input(text), extracted_by_library(text))
@@ -133,19 +136,38 @@ TEST(NumberInput, ClampsNumbersThatRunAcrossTheEndOfItsBuffer) {
     }
 }
 
-// Every byte right after a run of digits, at every place in an eight-byte
-// word: only 0 to 9 may carry the number on. Ctrl-Z is left out, as above.
+// Every byte right after a run of digits, at every place in the two
+// eight-byte words read at once and the one after: only 0 to 9 may carry the
+// number on. Ctrl-Z is left out, as above.
 TEST(NumberInput, EndsDigitsAtEveryOtherByte) {
-    for (int digits = 1; digits <= 9; ++digits) {
+    for (int digits = 1; digits <= 20; ++digits) {
         for (int byte = 0; byte <= 0xFF; ++byte) {
             if (byte == 0x1A) {
                 continue;
             }
-            std::string text = std::string("123456789").substr(0, digits) +
+            std::string text = std::string("12345678901234567890").substr(0, digits) +
                                static_cast<char>(byte) + "00000000 7 12345678";
             ASSERT_EQ(extracted_by_number_input(text), extracted_by_library(text))
                 << digits << " digits, then byte " << byte;
         }
+    }
+}
+
+// The numbers after a failure are there to be read, and must not be.
+TEST(NumberInput, StoresNothingOnceFailed) {
+    for (const char *text : {"x 5 6", "99999999999 5 6", "-2147483649 5 6", "+ 5 6", "-\n5 6"}) {
+        TemporaryFile file(text);
+        int descriptor = open(file.path().c_str(), O_RDONLY);
+        NumberInput input(descriptor);
+        std::int32_t value = untouched;
+        EXPECT_TRUE(input.extract(value)) << text;
+        EXPECT_TRUE(input.failed()) << text;
+        for (int again = 0; again < 2; ++again) {
+            value = untouched;
+            EXPECT_FALSE(input.extract(value)) << text;
+            EXPECT_EQ(value, untouched) << text;
+        }
+        close(descriptor);
     }
 }
 
@@ -170,12 +192,19 @@ std::string written_by(const std::vector<std::int32_t> &values) {
 TEST(WriteNumbers, WritesAsTheLibraryDoes) {
     std::mt19937 random(23);
     std::uniform_int_distribution<std::int32_t> any(INT_MIN, INT_MAX);
-    std::vector<std::int32_t> values = {0, -1, 1, INT_MIN, INT_MAX, -10, 1000000000};
+    // Each length's first and last value, either sign.
+    std::vector<std::int32_t> values = {0, INT_MIN, INT_MAX, INT_MIN + 1};
+    for (std::int32_t power = 1; power <= 100000000; power *= 10) {
+        for (std::int32_t value : {power * 10 - 1, power * 10}) {
+            values.insert(values.end(), {value, -value});
+        }
+    }
+    const std::size_t fixed = values.size();
     // Enough to fill several buffers.
-    while (values.size() < 2000) {
+    while (values.size() * 12 < 3 * written_block_size) {
         values.push_back(any(random) >> (random() % 32));
     }
-    for (std::size_t count : {0, 1, 7, 2000}) {
+    for (std::size_t count : std::initializer_list<std::size_t>{0, 1, fixed, values.size()}) {
         std::vector<std::int32_t> some(values.begin(), values.begin() + count);
         std::ostringstream expected;
         for (std::int32_t value : some) {
@@ -191,7 +220,7 @@ TEST(WriteNumbers, FitsEveryValueAtTheEndOfItsBuffer) {
     const std::vector<std::int32_t> landing = {
         INT_MIN, INT_MAX, -1000000000, 1000000000, -123456789, 12345678, -1234567, 123456,
         -12345,  1234,    -123,        12,         -1,         0,        INT_MIN,  -7};
-    for (std::size_t before = 4096 - 40; before <= 4096; ++before) {
+    for (std::size_t before = written_block_size - 40; before <= written_block_size; ++before) {
         // "1 " and "10 " make up any length from 2 bytes on.
         std::vector<std::int32_t> values(before / 2 - before % 2, 1);
         values.insert(values.end(), before % 2, 10);

@@ -33,7 +33,8 @@ namespace {
 std::vector<std::string_view> pieces_of(std::string_view text, std::vector<std::size_t> cuts) {
     cuts.push_back(0);
     cuts.push_back(text.size());
-    for (std::size_t at = 4096; at < text.size(); at += 4096) {
+    constexpr std::size_t block = NumberInput::block_size;
+    for (std::size_t at = block; at < text.size(); at += block) {
         cuts.push_back(at);
     }
     std::sort(cuts.begin(), cuts.end());
@@ -41,7 +42,7 @@ std::vector<std::string_view> pieces_of(std::string_view text, std::vector<std::
     std::vector<std::string_view> pieces;
     for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
         std::size_t from = cuts[k];
-        std::size_t to = std::min(cuts[k + 1], from + 4096);
+        std::size_t to = std::min(cuts[k + 1], from + block);
         pieces.push_back(text.substr(from, to - from));
     }
     return pieces;
