@@ -70,7 +70,8 @@ void sort_benchmark(benchmark::State &state, const ExchangePath *path, const Val
 }
 
 // Reading and writing, the sort aside: a million values read from a file as
-// the program reads standard input, and written as it writes them.
+// the program reads standard input, one extraction a slot, and written, once
+// sorted, as it writes them, unbuffered.
 void read_and_write_benchmark(benchmark::State &state) {
     std::mt19937 random(2);
     std::uniform_int_distribution<std::int32_t> any(INT_MIN, INT_MAX);
@@ -84,26 +85,34 @@ void read_and_write_benchmark(benchmark::State &state) {
         std::fclose(file);
     }
     std::FILE *out = std::fopen("/dev/null", "w");
-    Values values;
-    values.reserve(count);
-    double seconds = 0;
+    std::setvbuf(out, nullptr, _IONBF, 0);
+    Values values(count);
+    double reading = 0;
+    double writing = 0;
     for (auto _ : state) {
-        values.clear();
         auto start = std::chrono::steady_clock::now();
         int descriptor = open(path.c_str(), O_RDONLY);
-        NumberInput input(descriptor);
-        for (std::int32_t value = 0; input.extract(value);) {
-            values.push_back(value);
+        auto input = std::make_unique<NumberInput>(descriptor);
+        std::size_t stored = 0;
+        while (stored < count && input->extract(values[stored])) {
+            ++stored;
         }
         close(descriptor);
-        benchmark::DoNotOptimize(write_numbers(out, values));
-        std::fflush(out);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        auto read = std::chrono::steady_clock::now();
+        std::sort(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(stored));
+        auto sorted = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(write_numbers(out, {values.data(), stored}));
+        auto written = std::chrono::steady_clock::now();
+        reading += std::chrono::duration<double>(read - start).count();
+        writing += std::chrono::duration<double>(written - sorted).count();
     }
     std::fclose(out);
     std::remove(path.c_str());
-    state.counters["ns_per_value"] =
-        seconds * 1e9 / (static_cast<double>(count) * static_cast<double>(state.iterations()));
+    const double values_handled =
+        static_cast<double>(count) * static_cast<double>(state.iterations());
+    state.counters["ns_per_value"] = (reading + writing) * 1e9 / values_handled;
+    state.counters["read_ns"] = reading * 1e9 / values_handled;
+    state.counters["write_ns"] = writing * 1e9 / values_handled;
 }
 
 // Gathers each benchmark's figure, the median where there are repetitions,
