@@ -1,8 +1,9 @@
 // Start-up times of programs spawned in turn, each round in a new random
 // order, so that drift in the machine falls on all of them alike.
-//   spawn_alternately ROUNDS INPUT PROGRAM...
-// Each program runs with no arguments, INPUT as its standard input and its
-// output and errors thrown away. Prints each one's median and quartiles in
+//   spawn_alternately ROUNDS INPUT COMMAND...
+// Each program runs with the words after its name as its arguments (split
+// at spaces), INPUT as its standard input and its output and errors thrown
+// away; a program without a slash is looked for on PATH. Prints each one's median and quartiles in
 // microseconds, and its median over the last program's.
 
 #include <algorithm>
@@ -21,17 +22,36 @@ extern char **environ;
 
 namespace {
 
-double microseconds_to_run(const char *program, const char *input) {
+std::vector<std::string> words_of(const std::string &command) {
+    std::vector<std::string> words;
+    std::size_t from = 0;
+    while (from < command.size()) {
+        std::size_t to = command.find(' ', from);
+        to = to == std::string::npos ? command.size() : to;
+        if (to > from) {
+            words.push_back(command.substr(from, to - from));
+        }
+        from = to + 1;
+    }
+    return words;
+}
+
+double microseconds_to_run(const char *command, const char *input) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, input, O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    char *argv[] = {const_cast<char *>(program), nullptr};
+    std::vector<std::string> words = words_of(command);
+    std::vector<char *> argv;
+    for (std::string &word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    if (posix_spawn(&child, program, &actions, nullptr, argv, environ) != 0) {
-        std::perror(program);
+    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        std::perror(command);
         std::exit(1);
     }
     int status = 0;
@@ -50,7 +70,7 @@ double quantile(std::vector<double> times, double q) {
 
 int main(int argc, char **argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s ROUNDS INPUT PROGRAM...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s ROUNDS INPUT COMMAND...\n", argv[0]);
         return 2;
     }
     const int rounds = std::atoi(argv[1]);
