@@ -3,11 +3,13 @@
 // which this platform lacks: the same message, then one key.
 
 #include "console.hpp"
+#include "terminal_form.hpp"
 
 #include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <langinfo.h>
@@ -23,14 +25,18 @@ constexpr ConsoleText message = {
 
 // Asked once. The locale is taken from the environment only for the question:
 // everything else runs in the classic one.
-bool locale_reads_utf8() {
-    static const bool utf8 = [] {
-        const bool answer = std::setlocale(LC_CTYPE, "") != nullptr &&
-                            std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+TextForm terminal_text_form() {
+    static const TextForm form = [] {
+        // Where the environment names no locale that exists, this stays C.
+        std::setlocale(LC_CTYPE, "");
+        const char *lc_all = std::getenv("LC_ALL");
+        const bool lc_all_names_c = lc_all != nullptr && (std::strcmp(lc_all, "C") == 0 ||
+                                                          std::strcmp(lc_all, "POSIX") == 0);
+        const TextForm answer = text_form(true, nl_langinfo(CODESET), lc_all_names_c);
         std::setlocale(LC_CTYPE, "C");
         return answer;
     }();
-    return utf8;
+    return form;
 }
 
 // Everything that can end or suspend the wait while the terminal has no echo.
@@ -38,6 +44,7 @@ constexpr int watched_signals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGTSTP};
 
 termios saved_settings;
 termios key_settings;
+std::string_view shown_message;
 volatile std::sig_atomic_t waiting_for_key = 0;
 
 void write_ignoring_errors(std::string_view text) {
@@ -76,6 +83,8 @@ extern "C" void restore_and_resignal(int signal_number) {
     sigaction(signal_number, &handler, nullptr);
     if (waiting_for_key) {
         tcsetattr(STDIN_FILENO, TCSANOW, &key_settings);
+        // Continued after a stop: what the wait is for, shown again.
+        write_ignoring_errors(shown_message);
     }
     errno = saved_errno;
 }
@@ -119,12 +128,13 @@ void wait_for_key_on_terminal() {
 } // namespace
 
 std::string_view console_form(const ConsoleText &text, int descriptor) {
-    return isatty(descriptor) && locale_reads_utf8() ? text.utf8 : text.gbk;
+    return isatty(descriptor) && terminal_text_form() == TextForm::utf8 ? text.utf8 : text.gbk;
 }
 
 void console_pause() {
     std::fflush(stdout);
-    write_ignoring_errors(console_form(message, STDOUT_FILENO));
+    shown_message = console_form(message, STDOUT_FILENO);
+    write_ignoring_errors(shown_message);
     if (isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved_settings) == 0) {
         wait_for_key_on_terminal();
     } else {

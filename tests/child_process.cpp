@@ -113,7 +113,11 @@ std::vector<std::string> environment_for(const Command &command) {
             result.emplace_back(text);
         }
     }
-    result.insert(result.end(), command.environment.begin(), command.environment.end());
+    for (const std::string &added : command.environment) {
+        if (added.find('=') != std::string::npos) {
+            result.push_back(added);
+        }
+    }
     return result;
 }
 

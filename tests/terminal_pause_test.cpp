@@ -3,12 +3,14 @@
 // wait ends.
 
 #include "builds.hpp"
+#include "terminal_form.hpp"
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -25,19 +27,20 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A locale the terminal runs under, and the texts it shows there.
+// A locale the terminal runs under, as the environment sets it (an entry
+// without "=" unsets its variable), and the texts it shows there.
 struct Locale {
     const char *name;
-    const char *lc_all;
+    std::vector<std::string> environment;
     std::string prompt;
     std::string pause_message;
     std::string write_failed;
 };
 
-const Locale locales[] = {
-    {"Utf8", "C.UTF-8", prompt_utf8, native_pause_message_utf8, write_failed_utf8},
-    {"Classic", "C", prompt, native_pause_message, write_failed},
-};
+const Locale utf8_locale = {
+    "Utf8", {"LC_ALL=C.UTF-8"}, prompt_utf8, native_pause_message_utf8, write_failed_utf8};
+const Locale classic_locale = {"Classic", {"LC_ALL=C"}, prompt, native_pause_message, write_failed};
+const Locale locales[] = {utf8_locale, classic_locale};
 
 // Which of the program's standard streams are the terminal; the others are
 // /dev/null for input and /dev/full for output.
@@ -55,7 +58,8 @@ class TerminalSession {
                     OnTerminal on_terminal = OnTerminal::all, std::vector<int> ignored = {})
         : locale_(locale), on_terminal_(on_terminal), ignored_(std::move(ignored)) {
         Command command = build.command;
-        command.environment.push_back(std::string("LC_ALL=") + locale.lc_all);
+        command.environment.insert(command.environment.end(), locale.environment.begin(),
+                                   locale.environment.end());
         argv_ = command.argv;
         environment_ = environment_for(command);
         for (std::string &arg : argv_) {
@@ -403,13 +407,13 @@ TEST_P(TerminalIgnored, SignalsTheCallerIgnoredDoNotEndTheWait) {
 
 INSTANTIATE_TEST_SUITE_P(Builds, TerminalIgnored,
                          testing::Combine(testing::ValuesIn(linux_builds),
-                                          testing::Values(locales[1])),
+                                          testing::Values(classic_locale)),
                          build_and_locale_name);
 
 class TerminalStop : public TerminalTest<BuildStopLocale> {};
 
 // Stopped while it waits, the pause gives the terminal back as it found it;
-// continued, it takes up the wait again.
+// continued, it shows its message again and takes up the wait.
 TEST_P(TerminalStop, RestoresTheTerminalWhileStoppedAndWaitsOnceContinued) {
     const auto &[build, stop, locale] = GetParam();
     TerminalSession session(build, locale);
@@ -424,6 +428,8 @@ TEST_P(TerminalStop, RestoresTheTerminalWhileStoppedAndWaitsOnceContinued) {
     kill(session.pid(), SIGCONT);
     ASSERT_TRUE(session.becomes_stopped(false));
     EXPECT_TRUE(session.waits_for_key()) << "the wait lost its settings";
+    EXPECT_TRUE(session.wait_for(locale.pause_message + locale.pause_message))
+        << "the message was not shown again: " << testing::PrintToString(session.screen());
     EXPECT_TRUE(session.stays_running()) << "the pause did not wait again";
 
     session.type("x");
@@ -474,6 +480,108 @@ TEST_P(TerminalText, WritesTheMessageOnStandardErrorInTheFormTheLocaleReads) {
 INSTANTIATE_TEST_SUITE_P(Builds, TerminalText,
                          testing::Combine(testing::ValuesIn(linux_builds),
                                           testing::ValuesIn(locales)),
+                         build_and_locale_name);
+
+// The form chosen from what the locale reports.
+TEST(TextForm, FollowsTheTerminalsLocale) {
+    struct Case {
+        bool terminal;
+        const char *codeset;
+        bool lc_all_names_c;
+        TextForm form;
+    };
+    const Case cases[] = {
+        {true, "UTF-8", false, TextForm::utf8},
+        {true, "UTF-8", true, TextForm::utf8}, // LC_ALL=C.UTF-8 names no C
+        {true, "GBK", false, TextForm::gbk},
+        {true, "GB2312", false, TextForm::gbk},
+        {true, "GB18030", false, TextForm::gbk},
+        {true, "ANSI_X3.4-1968", false, TextForm::utf8}, // C by default
+        {true, "ANSI_X3.4-1968", true, TextForm::gbk},   // C on purpose
+        {true, "ISO-8859-1", false, TextForm::gbk},
+        {false, "UTF-8", false, TextForm::gbk},
+        {false, "ANSI_X3.4-1968", false, TextForm::gbk},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(text_form(c.terminal, c.codeset, c.lc_all_names_c), c.form)
+            << c.codeset << (c.terminal ? " at a terminal" : " elsewhere")
+            << (c.lc_all_names_c ? ", LC_ALL=C" : "");
+    }
+}
+
+// A GBK locale compiled into a folder of its own, for LOCPATH; empty where
+// the definitions (package locales) are missing. Removed at exit.
+const std::string &gbk_locale_path() {
+    struct Folder {
+        std::string path;
+        ~Folder() {
+            if (!path.empty()) {
+                std::filesystem::remove_all(path);
+            }
+        }
+    };
+    static const Folder folder = [] {
+        const std::string path = (std::filesystem::temp_directory_path() /
+                                  ("sorter-locales-" + std::to_string(getpid())))
+                                     .string();
+        std::filesystem::create_directories(path);
+        const std::string command =
+            "localedef -f GBK -i zh_CN " + path + "/zh_CN.GBK >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0) {
+            std::filesystem::remove_all(path);
+            return Folder{""};
+        }
+        return Folder{path};
+    }();
+    return folder.path;
+}
+
+const Locale chosen_locales[] = {
+    {"NoLocaleVariables",
+     {"LC_ALL", "LC_CTYPE", "LANG"},
+     prompt_utf8,
+     native_pause_message_utf8,
+     write_failed_utf8},
+    {"OnlyLangC",
+     {"LC_ALL", "LC_CTYPE", "LANG=C"},
+     prompt_utf8,
+     native_pause_message_utf8,
+     write_failed_utf8},
+    {"LcAllC", {"LANG=C.UTF-8", "LC_ALL=C"}, prompt, native_pause_message, write_failed},
+    {"LcAllPosix", {"LANG=C.UTF-8", "LC_ALL=POSIX"}, prompt, native_pause_message, write_failed},
+    {"CUtf8",
+     {"LC_ALL", "LANG=C.UTF-8"},
+     prompt_utf8,
+     native_pause_message_utf8,
+     write_failed_utf8},
+    {"Gbk", {"LC_ALL=zh_CN.GBK"}, prompt, native_pause_message, write_failed},
+};
+
+class TerminalLocale : public TerminalTest<BuildAndLocale> {};
+
+// The prompt and the pause's message in the form the terminal's locale reads,
+// however the locale came to be.
+TEST_P(TerminalLocale, ShowsTheTextsInTheFormTheLocaleReads) {
+    auto [build, locale] = GetParam();
+    if (std::string_view(locale.name) == "Gbk") {
+        if (gbk_locale_path().empty()) {
+            GTEST_SKIP() << "no GBK locale definitions: apt-get install locales";
+        }
+        locale.environment.push_back("LOCPATH=" + gbk_locale_path());
+    }
+    TerminalSession session(build, locale);
+    ASSERT_TRUE(session.answer("2 7 3\n", "3 7 ")) << testing::PrintToString(session.screen());
+    ASSERT_TRUE(session.waits_for_key());
+    session.type("x");
+    int status = session.wait_for_end();
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(session.screen(), locale.prompt + "2 7 3\r\n3 7 " + locale.pause_message + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, TerminalLocale,
+                         testing::Combine(testing::ValuesIn(linux_builds),
+                                          testing::ValuesIn(chosen_locales)),
                          build_and_locale_name);
 
 } // namespace
