@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string_view>
 
 // One of the program's texts, in both forms it is kept in.
@@ -8,10 +9,11 @@ struct ConsoleText {
     std::string_view utf8;
 };
 
-// The form to write to `descriptor`: UTF-8 only where it is a Linux terminal
-// whose locale reads UTF-8; GBK everywhere else, files and pipes included, so
-// that scripts get the same bytes on every platform.
-std::string_view console_form(const ConsoleText &text, int descriptor);
+// Writes the text to `to` in the form it shows there: on a Windows console
+// as its characters, at a Linux terminal in the encoding its locale reads;
+// everywhere else, files and pipes included, as GBK, so that scripts get the
+// same bytes on every platform.
+void console_write(std::FILE *to, const ConsoleText &text);
 
 // Flushes standard output, so that everything written before comes first,
 // then shows the console's "press any key" message and waits for one key.

@@ -39,6 +39,10 @@ TextForm terminal_text_form() {
     return form;
 }
 
+std::string_view console_form(const ConsoleText &text, int descriptor) {
+    return isatty(descriptor) && terminal_text_form() == TextForm::utf8 ? text.utf8 : text.gbk;
+}
+
 // Everything that can end or suspend the wait while the terminal has no echo.
 constexpr int watched_signals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGTSTP};
 
@@ -127,8 +131,9 @@ void wait_for_key_on_terminal() {
 
 } // namespace
 
-std::string_view console_form(const ConsoleText &text, int descriptor) {
-    return isatty(descriptor) && terminal_text_form() == TextForm::utf8 ? text.utf8 : text.gbk;
+void console_write(std::FILE *to, const ConsoleText &text) {
+    const std::string_view form = console_form(text, fileno(to));
+    std::fwrite(form.data(), 1, form.size(), to);
 }
 
 void console_pause() {

@@ -25,11 +25,6 @@ constexpr ConsoleText write_failed = {
 };
 static_assert(prompt.utf8.size() == 13 * 3, "the source is read as UTF-8");
 
-void write_text(std::FILE *to, const ConsoleText &text) {
-    const std::string_view form = console_form(text, fileno(to));
-    std::fwrite(form.data(), 1, form.size(), to);
-}
-
 // Static, so that its buffer's pages are touched only as input fills them.
 NumberInput input(0);
 
@@ -38,7 +33,7 @@ NumberInput input(0);
 int main() {
     // Every write is whole already: a buffer would only cost its set-up.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
-    write_text(stdout, prompt);
+    console_write(stdout, prompt);
 
     // No count, a count beyond 32 bits or a negative one: no values.
     std::int32_t count = 0;
@@ -52,9 +47,9 @@ int main() {
             std::malloc(sizeof *values * static_cast<std::size_t>(count)));
     }
     if (count > 0 && values == nullptr) {
-        write_text(stderr, no_memory_before);
+        console_write(stderr, no_memory_before);
         std::fprintf(stderr, "%ld", static_cast<long>(count));
-        write_text(stderr, no_memory_after);
+        console_write(stderr, no_memory_after);
         std::fputc('\n', stderr);
         console_pause();
         return EXIT_FAILURE;
@@ -73,7 +68,7 @@ int main() {
     if (!written) {
         // Before the pause, while a console window opened for the run is
         // still there to show it.
-        write_text(stderr, write_failed);
+        console_write(stderr, write_failed);
         std::fputc('\n', stderr);
     }
     console_pause();

@@ -113,7 +113,12 @@ std::vector<std::string> environment_for(const Command &command) {
             result.emplace_back(text);
         }
     }
+    // A later entry for a name replaces an earlier one.
     for (const std::string &added : command.environment) {
+        const std::string name = added.substr(0, added.find('='));
+        std::erase_if(result, [&](const std::string &entry) {
+            return entry.substr(0, entry.find('=')) == name;
+        });
         if (added.find('=') != std::string::npos) {
             result.push_back(added);
         }

@@ -14,8 +14,8 @@ struct Command {
     std::vector<std::string> environment; // "NAME=value", or "NAME" to unset it
 };
 
-// The inherited environment, with the command's entries replacing any of the
-// same name, or removing it.
+// The inherited environment, with the command's entries, in order, replacing
+// any of the same name, or removing it.
 std::vector<std::string> environment_for(const Command &command);
 
 // Where standard output goes: a pipe the test reads, /dev/full, nowhere, or

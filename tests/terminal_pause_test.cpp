@@ -584,4 +584,41 @@ INSTANTIATE_TEST_SUITE_P(Builds, TerminalLocale,
                                           testing::ValuesIn(chosen_locales)),
                          build_and_locale_name);
 
+// The Windows build under Wine at a terminal, which Wine makes its console:
+// the texts come as their characters, whatever the console's code page.
+TEST(WindowsConsole, ShowsTheTextsAsTheirCharacters) {
+    const Build program = windows_build();
+    skip_if_missing(program);
+    if (testing::Test::IsSkipped()) {
+        return;
+    }
+    TerminalSession session(program, utf8_locale);
+    ASSERT_TRUE(session.wait_for(prompt_utf8)) << testing::PrintToString(session.screen());
+    // Enter, as a terminal sends it, once Wine's console reads keys itself.
+    ASSERT_TRUE(session.waits_for_key());
+    session.type("2 7 3\r");
+    ASSERT_TRUE(session.wait_for("3 7")) << testing::PrintToString(session.screen());
+    ASSERT_TRUE(session.wait_for("Press any key")) << testing::PrintToString(session.screen());
+    session.type("x");
+    int status = session.wait_for_end();
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(session.screen().find(prompt), std::string::npos) << "GBK bytes reached the console";
+}
+
+// Output failing, standard error the console: the message as its characters.
+TEST(WindowsConsole, ShowsTheWriteFailureAsItsCharacters) {
+    const Build program = windows_build();
+    skip_if_missing(program);
+    if (testing::Test::IsSkipped()) {
+        return;
+    }
+    TerminalSession session(program, utf8_locale, OnTerminal::only_stderr);
+    int status = session.wait_for_end();
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(session.screen().find(write_failed_utf8), std::string::npos)
+        << testing::PrintToString(session.screen());
+}
+
 } // namespace
