@@ -1,18 +1,25 @@
 # What users read, installed beside the program: the READMEs, the licence,
 # the manual pages and the change log, each as its platform keeps them.
-install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 if(WIN32)
-    install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME LICENSE.txt)
-    # The Chinese readme as Windows' Notepad reads it in any version: UTF-8
-    # with a byte order mark, and CR LF line ends.
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS README.zh-CN.md)
-    file(READ README.zh-CN.md readme_zh)
-    string(REPLACE "\n" "\r\n" readme_zh "${readme_zh}")
+    # As Windows' Notepad reads them in any version: CR LF line ends, the
+    # Chinese readme in UTF-8 with a byte order mark, and the English one's
+    # link to it naming it as the zip holds it.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS README.md README.zh-CN.md LICENSE)
     string(ASCII 239 187 191 byte_order_mark)
-    file(WRITE ${PROJECT_BINARY_DIR}/README.zh-CN.txt "${byte_order_mark}${readme_zh}")
-    install(FILES ${PROJECT_BINARY_DIR}/README.zh-CN.txt DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    foreach(text "README.md;README.md;" "README.zh-CN.md;README.zh-CN.txt;${byte_order_mark}"
+                 "LICENSE;LICENSE.txt;")
+        list(GET text 0 source)
+        list(GET text 1 name)
+        list(GET text 2 start)
+        file(READ ${source} content)
+        string(REPLACE "(README.zh-CN.md)" "(README.zh-CN.txt)" content "${content}")
+        string(REPLACE "\n" "\r\n" content "${content}")
+        file(WRITE ${PROJECT_BINARY_DIR}/windows-texts/${name} "${start}${content}")
+        install(FILES ${PROJECT_BINARY_DIR}/windows-texts/${name} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    endforeach()
     return()
 endif()
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The licence is in copyright, as Debian keeps it; the manual pages and the
 # change log gzipped, as Debian keeps them.
 install(FILES README.zh-CN.md doc/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -1,7 +1,8 @@
 # Packs the Windows build into its zip and checks what the zip holds: the
-# stripped exe with its version resource, the READMEs (the Chinese one as
-# Notepad reads it) and the licence, and no DLL; the exe still imports only
+# stripped exe with its version resource, the READMEs and the licence as
+# Notepad reads them, and no DLL; the exe still imports only
 # the system's own.
+cmake_minimum_required(VERSION 3.25)
 set(work ${BUILD_DIR}/zip-check)
 file(REMOVE_RECURSE ${work})
 execute_process(COMMAND ${CPACK} -G ZIP -B ${work}
@@ -17,16 +18,26 @@ list(SORT held)
 if(NOT held STREQUAL "LICENSE.txt;README.md;README.zh-CN.txt;sorter.exe")
     message(FATAL_ERROR "the zip holds: ${held}")
 endif()
-file(GLOB_RECURSE readme_zh ${work}/unpacked/*/README.zh-CN.txt)
-# Byte by byte, in hex: a text read drops the CRs.
-file(READ ${readme_zh} text HEX)
-file(READ ${SOURCE_DIR}/README.zh-CN.md source HEX)
-string(REGEX REPLACE "(..)" "\\1;" source "${source}")
-list(TRANSFORM source REPLACE "^0a$" "0d0a")
-list(JOIN source "" source)
-if(NOT text STREQUAL "efbbbf${source}")
-    message(FATAL_ERROR "README.zh-CN.txt is not README.zh-CN.md with a byte order mark and CR LF")
-endif()
+# Byte by byte, in hex, since a text read drops the CRs: NAME in the zip must
+# be SOURCE with CR LF line ends and the link to the Chinese readme naming
+# it as the zip holds it, after START (hex).
+function(expect_windows_text name source start)
+    file(GLOB_RECURSE held_text ${work}/unpacked/*/${name})
+    file(READ ${held_text} text HEX)
+    file(READ ${SOURCE_DIR}/${source} content)
+    string(REPLACE "(README.zh-CN.md)" "(README.zh-CN.txt)" content "${content}")
+    file(WRITE ${work}/expected "${content}")
+    file(READ ${work}/expected expected HEX)
+    string(REGEX REPLACE "(..)" "\\1;" expected "${expected}")
+    list(TRANSFORM expected REPLACE "^0a$" "0d0a")
+    list(JOIN expected "" expected)
+    if(NOT text STREQUAL "${start}${expected}")
+        message(FATAL_ERROR "${name} is not ${source} with CR LF line ends and the zip's names")
+    endif()
+endfunction()
+expect_windows_text(README.zh-CN.txt README.zh-CN.md efbbbf)
+expect_windows_text(README.md README.md "")
+expect_windows_text(LICENSE.txt LICENSE "")
 file(GLOB_RECURSE exe ${work}/unpacked/*/sorter.exe)
 execute_process(COMMAND ${OBJDUMP} -h -p ${exe} OUTPUT_VARIABLE dump COMMAND_ERROR_IS_FATAL ANY)
 if(dump MATCHES "\\.debug_" OR NOT dump MATCHES "\\.rsrc")
