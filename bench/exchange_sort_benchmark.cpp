@@ -28,7 +28,10 @@ using Values = std::vector<std::int32_t>;
 
 // The rows the README reports, from a fixed seed; not the tests' shapes, which
 // are chosen to break the sweeps, and a change to these changes every figure.
-const char *const shapes[] = {"random", "ascending", "descending", "all-equal", "few-distinct"};
+// "range-256" and "range-65536": random values within a range of that many,
+// which the sort takes in 8- and in 16-bit lanes.
+const char *const shapes[] = {"random",       "ascending", "descending", "all-equal",
+                              "few-distinct", "range-256", "range-65536"};
 
 Values shaped(const std::string &shape, std::int32_t count) {
     std::mt19937 random(1);
@@ -37,6 +40,8 @@ Values shaped(const std::string &shape, std::int32_t count) {
     for (std::int32_t &value : values) {
         value = shape == "all-equal"      ? 7
                 : shape == "few-distinct" ? static_cast<std::int32_t>(random() % 8)
+                : shape == "range-256"    ? 1000000 + static_cast<std::int32_t>(random() % 256)
+                : shape == "range-65536"  ? -30000 + static_cast<std::int32_t>(random() % 65536)
                                           : any(random);
     }
     if (shape == "ascending") {

@@ -31,10 +31,12 @@ ProcessorReport this_processor();
 std::uint32_t family_of(const ProcessorReport &report);
 std::uint32_t model_of(const ProcessorReport &report);
 
-struct Sweep {
+// The same over values narrowed to a smaller lane type.
+template <class Lane> struct LaneSweep {
     std::int32_t width; // passes per sweep
-    ExchangeSweep run;
+    void (*run)(Lane *values, std::int32_t count, std::int32_t first);
 };
+using Sweep = LaneSweep<std::int32_t>;
 
 struct ExchangePath {
     const char *name; // the instruction set
@@ -44,6 +46,10 @@ struct ExchangePath {
     // Widest first: each takes as many passes as it can in whole sweeps of
     // its width, and the next one the passes left over.
     std::span<const Sweep> sweeps;
+    // The same for values narrowed to 16-bit lanes, v - smallest - 32768,
+    // and to unsigned 8-bit ones, v - smallest; empty where the path has none.
+    std::span<const LaneSweep<std::int16_t>> sweeps16;
+    std::span<const LaneSweep<std::uint8_t>> sweeps8;
     // Whether the processor has the registers and its system keeps them.
     bool (*runs_on)(const ProcessorReport &);
     // Whether this tuning is the one for that kind of core.
@@ -62,6 +68,13 @@ const ExchangePath &path_for(const ProcessorReport &report);
 // The path `exchange_sort` takes: the one for this processor, chosen once.
 const ExchangePath &chosen_exchange_path();
 
-// The sort in the path's sweeps, each taking whole sweeps of its width from
-// where the one before it stopped.
+// The lanes, 8, 16 or 32 bits, that `path` sorts `count` values in whose
+// largest less smallest is `range`: the narrowest that holds the range, where
+// the path has sweeps for it and the values fill at least one of them.
+int lane_bits_for(const ExchangePath &path, std::int32_t count, std::uint32_t range);
+
+// The sort in the path's sweeps for the lanes lane_bits_for chooses, each
+// taking whole sweeps of its width from where the one before it stopped. In
+// narrower lanes it sorts a copy of the values narrowed, then widens it back;
+// where the copy's storage cannot be had, in 32 bits.
 void exchange_sort_with(const ExchangePath &path, std::int32_t *values, std::int32_t count);

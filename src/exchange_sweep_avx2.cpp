@@ -11,6 +11,8 @@ SORTER_TARGET_BEGIN("avx2")
 namespace {
 
 struct Avx2 {
+    using Lane = std::int32_t;
+    static constexpr Lane top = INT32_MAX;
     using Register = __m256i;
     static constexpr int lanes = 8;
     static Register broadcast(std::int32_t value) {
@@ -37,7 +39,67 @@ struct Avx2 {
     }
 };
 
+// On 16-bit and unsigned 8-bit lanes the shift is one permute and one
+// byte alignment: the permute puts each half's upper neighbour beside it.
+struct Avx2Halves {
+    using Lane = std::int16_t;
+    static constexpr Lane top = INT16_MAX;
+    using Register = __m256i;
+    static constexpr int lanes = 16;
+    static Register broadcast(Lane value) {
+        return _mm256_set1_epi16(value);
+    }
+    static Register min(Register a, Register b) {
+        return _mm256_min_epi16(a, b);
+    }
+    static Register greater(Register front, Register in, Register) {
+        return _mm256_max_epi16(front, in);
+    }
+    static Register shift_down(Register from, Register above) {
+        return _mm256_alignr_epi8(_mm256_permute2x128_si256(from, above, 0x21), from, 2);
+    }
+    static Lane lane0(Register r) {
+        return static_cast<Lane>(_mm256_cvtsi256_si32(r));
+    }
+    static void store(Lane *to, Register r) {
+        _mm256_storeu_si256(reinterpret_cast<Register *>(to), r);
+    }
+};
+
+struct Avx2Bytes {
+    using Lane = std::uint8_t;
+    static constexpr Lane top = UINT8_MAX;
+    using Register = __m256i;
+    static constexpr int lanes = 32;
+    static Register broadcast(Lane value) {
+        return _mm256_set1_epi8(static_cast<char>(value));
+    }
+    static Register min(Register a, Register b) {
+        return _mm256_min_epu8(a, b);
+    }
+    static Register greater(Register front, Register in, Register) {
+        return _mm256_max_epu8(front, in);
+    }
+    static Register shift_down(Register from, Register above) {
+        return _mm256_alignr_epi8(_mm256_permute2x128_si256(from, above, 0x21), from, 1);
+    }
+    static Lane lane0(Register r) {
+        return static_cast<Lane>(_mm256_cvtsi256_si32(r));
+    }
+    static void store(Lane *to, Register r) {
+        _mm256_storeu_si256(reinterpret_cast<Register *>(to), r);
+    }
+};
+
 } // namespace
+
+void avx2_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first) {
+    wavefront_sweep<Avx2Halves, avx2_sweep16_width>(values, count, first);
+}
+
+void avx2_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first) {
+    wavefront_sweep<Avx2Bytes, avx2_sweep8_width>(values, count, first);
+}
 
 void avx2_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
     wavefront_sweep<Avx2, avx2_sweep_width>(values, count, first);

@@ -12,13 +12,15 @@
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 
-SORTER_TARGET_BEGIN("avx512f")
+SORTER_TARGET_BEGIN("avx512f,avx512bw")
 
 #include "wavefront.hpp"
 
 namespace {
 
 struct Avx512 {
+    using Lane = std::int32_t;
+    static constexpr Lane top = INT32_MAX;
     using Register = __m512i;
     static constexpr int lanes = 16;
     static Register broadcast(std::int32_t value) {
@@ -51,7 +53,102 @@ struct Avx512Max : Avx512 {
     }
 };
 
+// On 16-bit lanes (AVX-512BW); ternary logic works on any lanes. The shift
+// is one two-register permute.
+struct Avx512Halves {
+    using Lane = std::int16_t;
+    static constexpr Lane top = INT16_MAX;
+    using Register = __m512i;
+    static constexpr int lanes = 32;
+    static Register broadcast(Lane value) {
+        return _mm512_set1_epi16(value);
+    }
+    static Register min(Register a, Register b) {
+        return _mm512_min_epi16(a, b);
+    }
+    static Register greater(Register front, Register in, Register smaller) {
+        return _mm512_ternarylogic_epi32(front, in, smaller, 0x96);
+    }
+    static Register shift_down(Register from, Register above) {
+        // Lane i takes lane i + 1 of `from`; the top lane, lane 0 of `above`.
+        const Register next =
+            _mm512_set_epi16(32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15,
+                             14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);
+        return _mm512_permutex2var_epi16(from, next, above);
+    }
+    static Lane lane0(Register r) {
+        return static_cast<Lane>(_mm_extract_epi16(_mm512_castsi512_si128(r), 0));
+    }
+    static void store(Lane *to, Register r) {
+        _mm512_storeu_si512(to, r);
+    }
+};
+
+struct Avx512HalvesMax : Avx512Halves {
+    static Register greater(Register front, Register in, Register) {
+        return _mm512_max_epi16(front, in);
+    }
+};
+
+// On unsigned 8-bit lanes: the shift aligns 128-bit blocks, then bytes
+// within each block, as AVX-512BW has no byte permute of its own.
+struct Avx512Bytes {
+    using Lane = std::uint8_t;
+    static constexpr Lane top = UINT8_MAX;
+    using Register = __m512i;
+    static constexpr int lanes = 64;
+    static Register broadcast(Lane value) {
+        return _mm512_set1_epi8(static_cast<char>(value));
+    }
+    static Register min(Register a, Register b) {
+        return _mm512_min_epu8(a, b);
+    }
+    static Register greater(Register front, Register in, Register smaller) {
+        return _mm512_ternarylogic_epi32(front, in, smaller, 0x96);
+    }
+    static Register shift_down(Register from, Register above) {
+        return _mm512_alignr_epi8(_mm512_alignr_epi32(above, from, 4), from, 1);
+    }
+    static Lane lane0(Register r) {
+        return static_cast<Lane>(_mm_cvtsi128_si32(_mm512_castsi512_si128(r)));
+    }
+    static void store(Lane *to, Register r) {
+        _mm512_storeu_si512(to, r);
+    }
+};
+
+struct Avx512BytesMax : Avx512Bytes {
+    static Register greater(Register front, Register in, Register) {
+        return _mm512_max_epu8(front, in);
+    }
+};
+
 } // namespace
+
+void avx512_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first) {
+    wavefront_sweep<Avx512Halves, avx512_sweep_width * 2>(values, count, first);
+}
+void avx512_short_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first) {
+    wavefront_sweep<Avx512Halves, avx512_short_sweep_width * 2>(values, count, first);
+}
+void avx512_max_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first) {
+    wavefront_sweep<Avx512HalvesMax, avx512_max_sweep_width * 2>(values, count, first);
+}
+void avx512_max_short_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first) {
+    wavefront_sweep<Avx512HalvesMax, avx512_short_sweep_width * 2>(values, count, first);
+}
+void avx512_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first) {
+    wavefront_sweep<Avx512Bytes, avx512_sweep_width * 4>(values, count, first);
+}
+void avx512_short_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first) {
+    wavefront_sweep<Avx512Bytes, avx512_short_sweep_width * 4>(values, count, first);
+}
+void avx512_max_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first) {
+    wavefront_sweep<Avx512BytesMax, avx512_max_sweep_width * 4>(values, count, first);
+}
+void avx512_max_short_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first) {
+    wavefront_sweep<Avx512BytesMax, avx512_short_sweep_width * 4>(values, count, first);
+}
 
 void avx512_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
     wavefront_sweep<Avx512, avx512_sweep_width>(values, count, first);

@@ -11,6 +11,8 @@ SORTER_TARGET_BEGIN("sse4.1")
 namespace {
 
 struct Sse41 {
+    using Lane = std::int32_t;
+    static constexpr Lane top = INT32_MAX;
     using Register = __m128i;
     static constexpr int lanes = 4;
     static Register broadcast(std::int32_t value) {
@@ -33,7 +35,66 @@ struct Sse41 {
     }
 };
 
+// The same on 16-bit lanes, and on unsigned 8-bit ones.
+struct Sse41Halves {
+    using Lane = std::int16_t;
+    static constexpr Lane top = INT16_MAX;
+    using Register = __m128i;
+    static constexpr int lanes = 8;
+    static Register broadcast(Lane value) {
+        return _mm_set1_epi16(value);
+    }
+    static Register min(Register a, Register b) {
+        return _mm_min_epi16(a, b);
+    }
+    static Register greater(Register front, Register in, Register) {
+        return _mm_max_epi16(front, in);
+    }
+    static Register shift_down(Register from, Register above) {
+        return _mm_alignr_epi8(above, from, 2);
+    }
+    static Lane lane0(Register r) {
+        return static_cast<Lane>(_mm_cvtsi128_si32(r));
+    }
+    static void store(Lane *to, Register r) {
+        _mm_storeu_si128(reinterpret_cast<Register *>(to), r);
+    }
+};
+
+struct Sse41Bytes {
+    using Lane = std::uint8_t;
+    static constexpr Lane top = UINT8_MAX;
+    using Register = __m128i;
+    static constexpr int lanes = 16;
+    static Register broadcast(Lane value) {
+        return _mm_set1_epi8(static_cast<char>(value));
+    }
+    static Register min(Register a, Register b) {
+        return _mm_min_epu8(a, b);
+    }
+    static Register greater(Register front, Register in, Register) {
+        return _mm_max_epu8(front, in);
+    }
+    static Register shift_down(Register from, Register above) {
+        return _mm_alignr_epi8(above, from, 1);
+    }
+    static Lane lane0(Register r) {
+        return static_cast<Lane>(_mm_cvtsi128_si32(r));
+    }
+    static void store(Lane *to, Register r) {
+        _mm_storeu_si128(reinterpret_cast<Register *>(to), r);
+    }
+};
+
 } // namespace
+
+void sse41_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first) {
+    wavefront_sweep<Sse41Halves, sse41_sweep16_width>(values, count, first);
+}
+
+void sse41_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first) {
+    wavefront_sweep<Sse41Bytes, sse41_sweep8_width>(values, count, first);
+}
 
 void sse41_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
     wavefront_sweep<Sse41, sse41_sweep_width>(values, count, first);

@@ -28,6 +28,27 @@ constexpr std::int32_t sse41_sweep_width = 4 * 6;
 void avx2_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
 void sse41_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
 
+// The same register counts on 16-bit lanes and on unsigned 8-bit ones: two
+// and four times the lanes, so two and four times the passes a sweep.
+// AVX-512's need AVX-512BW as well.
+void avx512_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first);
+void avx512_short_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first);
+void avx512_max_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first);
+void avx512_max_short_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first);
+void avx512_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first);
+void avx512_short_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first);
+void avx512_max_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first);
+void avx512_max_short_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first);
+constexpr std::int32_t avx2_sweep16_width = avx2_sweep_width * 2;
+constexpr std::int32_t avx2_sweep8_width = avx2_sweep_width * 4;
+// SSE4.1's broadcast of a 16-bit value takes a register more: 5 of them.
+constexpr std::int32_t sse41_sweep16_width = 8 * 5;
+constexpr std::int32_t sse41_sweep8_width = sse41_sweep_width * 4;
+void avx2_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first);
+void avx2_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first);
+void sse41_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first);
+void sse41_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first);
+
 #else
 #define SORTER_X86_SWEEPS 0
 #endif
@@ -37,7 +58,11 @@ void sse41_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
 // Chosen by NEON's 32 registers, untimed (doc/performance.md): with 10 a
 // step the chain stays in registers; with 12 GCC spills.
 constexpr std::int32_t neon_sweep_width = 4 * 10;
+constexpr std::int32_t neon_sweep16_width = neon_sweep_width * 2;
+constexpr std::int32_t neon_sweep8_width = neon_sweep_width * 4;
 void neon_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
+void neon_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first);
+void neon_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first);
 #else
 #define SORTER_NEON_SWEEPS 0
 #endif

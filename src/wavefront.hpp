@@ -17,15 +17,21 @@
 // the new value enters its top lane with the same shift. A step is one
 // shift, and a min and a greater for each register.
 //
-// The fronts start as INT_MAX: a cell's first incoming value simply becomes
-// its front, and the INT_MAX it hands on in exchange does the same to the
-// cells below. The first W values out of the chain are those stand-ins, and
-// so are the values fed in after the last one, to drain it.
+// The fronts start as the lane type's largest value: a cell's first incoming
+// value simply becomes its front, and the stand-in it hands on in exchange
+// does the same to the cells below. The first W values out of the chain are
+// those stand-ins, and so are the values fed in after the last one, to drain
+// it. A real value equal to a stand-in is never exchanged with it, as the
+// loop exchanges none that are equal, and nothing could tell them apart.
+//
+// The lanes hold the values themselves, or order-keeping images of them
+// narrowed to 16 or 8 bits, on which every comparison has the same outcome.
 //
 // Included, inside each width's target region, by that width's file alone.
 // It includes no standard header of its own: exchange_sweeps.hpp, included
 // before the region, has them all.
 // `V` is that width's set of register operations:
+//   Lane (the value type), top (its largest value),
 //   Register, lanes, broadcast(value), min(a, b),
 //   greater(front, in, smaller): the greater of front and in, given the
 //       smaller of them (a width may take it from the smaller, or use max),
@@ -40,6 +46,7 @@
 namespace {
 
 template <class V, int registers> struct Wavefront {
+    using Lane = typename V::Lane;
     using Register = typename V::Register;
     static constexpr std::int32_t width = registers * V::lanes;
 
@@ -52,12 +59,12 @@ template <class V, int registers> struct Wavefront {
     Wavefront() {
 #pragma GCC unroll 16
         for (int r = 0; r < registers; ++r) {
-            front[r] = passed_on[r] = V::broadcast(INT_MAX);
+            front[r] = passed_on[r] = V::broadcast(V::top);
         }
     }
 
     // One step: `value` enters the chain; returns what leaves it.
-    std::int32_t step(std::int32_t value) {
+    Lane step(Lane value) {
         const Register entering = V::shift_down(passed_on[registers - 1], V::broadcast(value));
         // From the last register back, so that each takes what the one before
         // it handed on at the step before. Unrolled, so that the chain stays
@@ -72,10 +79,10 @@ template <class V, int registers> struct Wavefront {
         return V::lane0(passed_on[registers - 1]);
     }
 
-    void store_fronts(std::int32_t *to) const {
+    void store_fronts(Lane *to) const {
 #pragma GCC unroll 16
         for (int r = 0; r < registers; ++r) {
-            std::int32_t lanes[V::lanes];
+            Lane lanes[V::lanes];
             V::store(lanes, front[r]);
             for (int k = 0; k < V::lanes; ++k) {
                 to[(V::lanes - 1 - k) * registers + r] = lanes[k];
@@ -87,12 +94,12 @@ template <class V, int registers> struct Wavefront {
 // `passes`, the sweep's width as the path declares it, is a whole number of
 // registers.
 template <class V, std::int32_t passes>
-void wavefront_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
+void wavefront_sweep(typename V::Lane *values, std::int32_t count, std::int32_t first) {
     static_assert(passes % V::lanes == 0, "a sweep is a whole number of registers");
     using Chain = Wavefront<V, passes / V::lanes>;
     constexpr std::ptrdiff_t width = Chain::width;
     Chain chain;
-    std::int32_t *stream = values + first;
+    typename V::Lane *stream = values + first;
     const std::ptrdiff_t length = count - first;
     // What leaves the chain at step t belongs at stream[t - (width - 1)].
     std::ptrdiff_t t = 0;
@@ -110,7 +117,7 @@ void wavefront_sweep(std::int32_t *values, std::int32_t count, std::int32_t firs
         stream[t - (width - 1)] = chain.step(stream[t]);
     }
     for (; t < length + width - 1; ++t) {
-        stream[t - (width - 1)] = chain.step(INT_MAX);
+        stream[t - (width - 1)] = chain.step(V::top);
     }
     chain.store_fronts(stream);
 }

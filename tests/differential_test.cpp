@@ -7,6 +7,8 @@
 #include "number_text.hpp"
 #include "tokens.hpp"
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +31,9 @@ class InputGenerator {
     explicit InputGenerator(unsigned seed) : random_(seed) {}
 
     std::string next() {
+        if (pick(0, 5) == 0) {
+            return narrow_run();
+        }
         int count = pick(0, 12);
         std::string input = pick(0, 9) == 0 ? junk() : number(count);
         int given = count + pick(-3, 3);
@@ -42,6 +47,21 @@ class InputGenerator {
     }
 
   private:
+    // Enough values for the narrow lanes' sweeps, within a range of 256 or
+    // 65,536 (or one more), from anywhere in the 32-bit range.
+    std::string narrow_run() {
+        const int count = pick(100, 1500);
+        const std::int64_t span = std::array<std::int64_t, 4>{256, 257, 65536, 65537}[pick(0, 3)];
+        const std::int64_t low =
+            std::uniform_int_distribution<std::int64_t>(INT32_MIN, INT32_MAX - span + 1)(random_);
+        std::string input = std::to_string(count);
+        for (int k = 0; k < count; ++k) {
+            input += separator() + std::to_string(std::uniform_int_distribution<std::int64_t>(
+                                       low, low + span - 1)(random_));
+        }
+        return input;
+    }
+
     int pick(std::ptrdiff_t low, std::ptrdiff_t high) {
         return std::uniform_int_distribution<int>(static_cast<int>(low),
                                                   static_cast<int>(high))(random_);

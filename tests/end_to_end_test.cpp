@@ -158,23 +158,38 @@ TEST_P(EndToEnd, AnswersAsSoonAsTheLastValueArrivesThenWaitsForTheKey) {
     EXPECT_EQ(outcome.exit_status, 0);
 }
 
+// Over the full range, and within ranges that the sort takes in 8- and in
+// 16-bit lanes, next to either end of the 32-bit range.
 TEST_P(EndToEnd, ManyValuesComeOutSorted) {
+    struct Range {
+        const char *name;
+        std::int64_t low, span; // span 0: anywhere, as many magnitudes
+    };
+    const Range ranges[] = {{"full", 0, 0},
+                            {"256 from the smallest", INT32_MIN, 256},
+                            {"65,536 up to the largest", INT32_MAX - 65535, 65536},
+                            {"65,537 about zero", -32768, 65537}};
     std::mt19937 random(20261220);
     std::uniform_int_distribution<std::int32_t> any(INT_MIN, INT_MAX);
-    std::vector<std::int32_t> values(3000);
-    std::string input = std::to_string(values.size());
-    for (std::int32_t &value : values) {
-        value = any(random) >> (random() % 32);
-        input += (random() % 8 == 0 ? "\n" : " ") + std::to_string(value);
+    for (const Range &range : ranges) {
+        std::vector<std::int32_t> values(3000);
+        std::string input = std::to_string(values.size());
+        for (std::int32_t &value : values) {
+            value = range.span == 0
+                        ? any(random) >> (random() % 32)
+                        : static_cast<std::int32_t>(
+                              range.low + static_cast<std::int64_t>(random() % range.span));
+            input += (random() % 8 == 0 ? "\n" : " ") + std::to_string(value);
+        }
+        std::sort(values.begin(), values.end());
+        std::string expected;
+        for (std::int32_t value : values) {
+            expected += std::to_string(value) + " ";
+        }
+        Outcome outcome = run_build(GetParam(), input);
+        EXPECT_EQ(outcome.out, screen(GetParam(), expected)) << range.name;
+        EXPECT_EQ(outcome.exit_status, 0) << range.name;
     }
-    std::sort(values.begin(), values.end());
-    std::string expected;
-    for (std::int32_t value : values) {
-        expected += std::to_string(value) + " ";
-    }
-    Outcome outcome = run_build(GetParam(), input);
-    EXPECT_EQ(outcome.out, screen(GetParam(), expected));
-    EXPECT_EQ(outcome.exit_status, 0);
 }
 
 // The message comes before the pause, while a console window opened for the

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <limits>
 #include <ostream>
 #include <random>
 #include <span>
@@ -124,7 +125,10 @@ std::string path_told_otherwise() {
         flags = line.starts_with("flags") ? line.substr(line.find(':') + 1) + " " : flags;
     }
     auto has = [&](const std::string &flag) { return flags.find(" " + flag + " ") != flags.npos; };
-    return has("avx512f") ? "avx512" : has("avx2") ? "avx2" : has("sse4_1") ? "sse4.1" : "plain";
+    return has("avx512f") && has("avx512bw") ? "avx512"
+           : has("avx2")                     ? "avx2"
+           : has("sse4_1")                   ? "sse4.1"
+                                             : "plain";
 #elif defined(__aarch64__)
     return "neon";
 #else
@@ -191,7 +195,7 @@ TEST(ProcessorReport, DecodesFamilyAndModel) {
 // task switch is never chosen, whatever the processor has.
 TEST(PathFor, TakesOnlyRegistersThatTheProcessorHasAndTheSystemKeeps) {
     constexpr std::uint32_t sse41 = bit_SSE4_1, osxsave = bit_OSXSAVE, avx = bit_AVX;
-    constexpr std::uint32_t avx2 = bit_AVX2, avx512f = bit_AVX512F;
+    constexpr std::uint32_t avx2 = bit_AVX2, avx512f = bit_AVX512F | bit_AVX512BW;
     constexpr std::uint64_t sse_ymm = 0x07, all = 0xE7;
     struct Row {
         const char *what;
@@ -204,6 +208,8 @@ TEST(PathFor, TakesOnlyRegistersThatTheProcessorHasAndTheSystemKeeps) {
     };
     const Row rows[] = {
         {"everything, all saved", report(sse41 | osxsave | avx, avx2 | avx512f, all), "avx512"},
+        {"AVX-512F without AVX-512BW, as the Xeon Phi",
+         report(sse41 | osxsave | avx, avx2 | bit_AVX512F, all), "avx2"},
         {"AVX-512 without its states", report(sse41 | osxsave | avx, avx2 | avx512f, sse_ymm),
          "avx2"},
         {"AVX-512 without the upper zmm", report(sse41 | osxsave | avx, avx2 | avx512f, 0x67),
@@ -227,7 +233,7 @@ TEST(PathFor, TakesOnlyRegistersThatTheProcessorHasAndTheSystemKeeps) {
 // The tuning goes by the vendor and the family, which CPUID gives as a base
 // family and, on top of a base of 15 only, an extended one.
 TEST(PathFor, TunesTheSweepForTheKindsOfCoreInItsTable) {
-    constexpr std::uint32_t avx512 = bit_AVX2 | bit_AVX512F, avx2 = bit_AVX2;
+    constexpr std::uint32_t avx512 = bit_AVX2 | bit_AVX512F | bit_AVX512BW, avx2 = bit_AVX2;
     // A processor with every register set, all of them saved unless told.
     auto report = [](const char *vendor, std::uint32_t leaf1_eax, std::uint32_t leaf7_ebx,
                      std::uint64_t xcr0 = 0xE7) {
@@ -394,5 +400,198 @@ const std::vector<ExchangePath> vector_paths(exchange_paths().begin(), exchange_
 INSTANTIATE_TEST_SUITE_P(Paths, VectorSweeps, testing::ValuesIn(vector_paths), path_name);
 // A build for a processor without vector sweeps has none to compare.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(VectorSweeps);
+
+// The narrower lanes: each sweep of every vector path, on 16-bit and on
+// unsigned 8-bit values, leaves the array exactly as that many passes of the
+// plain loop leave it, between guards.
+template <class Lane>
+std::vector<Lane> lane_values(Shape shape, std::size_t length, std::mt19937 &random) {
+    constexpr Lane lowest = std::numeric_limits<Lane>::min();
+    constexpr Lane highest = std::numeric_limits<Lane>::max();
+    std::uniform_int_distribution<int> any(lowest, highest);
+    std::vector<Lane> values(length);
+    for (std::size_t k = 0; k < length; ++k) {
+        switch (shape) {
+        case Shape::few_distinct:
+            values[k] = static_cast<Lane>(lowest + static_cast<int>(random() % 4));
+            break;
+        case Shape::extremes:
+            values[k] = random() % 3 == 0 ? (random() % 2 == 0 ? lowest : highest)
+                                          : static_cast<Lane>(any(random));
+            break;
+        case Shape::only_extremes:
+            values[k] = std::array{lowest, highest, static_cast<Lane>(highest - 1)}[random() % 3];
+            break;
+        case Shape::runs:
+            values[k] = static_cast<Lane>(any(random) / 64 * 64 + static_cast<int>(k % 64));
+            break;
+        default:
+            values[k] = static_cast<Lane>(any(random));
+            break;
+        }
+    }
+    if (shape == Shape::ascending) {
+        std::sort(values.begin(), values.end());
+    }
+    if (shape == Shape::descending) {
+        std::sort(values.rbegin(), values.rend());
+    }
+    return values;
+}
+
+template <class Lane>
+void expect_lane_sweeps_as_plain_passes(std::span<const LaneSweep<Lane>> sweeps,
+                                        const std::vector<Lane> &values) {
+    std::vector<Lane> expected = values;
+    constexpr std::size_t guard = 37;
+    constexpr Lane guard_value = 0x5E;
+    std::vector<Lane> framed(guard, guard_value);
+    framed.insert(framed.end(), values.begin(), values.end());
+    framed.insert(framed.end(), guard, guard_value);
+    Lane *const array = framed.data() + guard;
+    const auto count = static_cast<std::int32_t>(values.size());
+    std::int32_t first = 0;
+    for (const LaneSweep<Lane> &sweep : sweeps) {
+        for (; count - first >= sweep.width; first += sweep.width) {
+            for (std::int32_t pass = first; pass < first + sweep.width; ++pass) {
+                for (std::int32_t j = pass + 1; j < count; ++j) {
+                    if (expected[static_cast<std::size_t>(pass)] >
+                        expected[static_cast<std::size_t>(j)]) {
+                        std::swap(expected[static_cast<std::size_t>(pass)],
+                                  expected[static_cast<std::size_t>(j)]);
+                    }
+                }
+            }
+            sweep.run(array, count, first);
+            ASSERT_EQ(std::vector<Lane>(array, array + count), expected)
+                << "after the sweep of " << sweep.width << " from " << first;
+            ASSERT_TRUE(std::all_of(framed.begin(), framed.begin() + guard,
+                                    [](Lane v) { return v == guard_value; }) &&
+                        std::all_of(framed.end() - guard, framed.end(),
+                                    [](Lane v) { return v == guard_value; }))
+                << "the sweep of " << sweep.width << " from " << first << " wrote outside";
+        }
+    }
+    ASSERT_EQ(first, count) << "passes left undone";
+}
+
+// Every length to a sweep and a few more, then around each of four sweeps.
+std::vector<std::size_t> lengths_around(std::int32_t width) {
+    std::vector<std::size_t> lengths;
+    const auto w = static_cast<std::size_t>(width);
+    for (std::size_t length = 0; length <= w + 2; length += length < 70 ? 1 : 7) {
+        lengths.push_back(length);
+    }
+    for (std::size_t k = 2; k <= 4; ++k) {
+        lengths.insert(lengths.end(), {k * w - 1, k * w, k * w + 1});
+    }
+    return lengths;
+}
+
+template <class Lane>
+void expect_every_lane_shape(std::span<const LaneSweep<Lane>> sweeps, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    for (std::size_t length : lengths_around(sweeps[0].width)) {
+        for (Shape shape : shapes) {
+            SCOPED_TRACE("length " + std::to_string(length) + ", " + name_of(shape));
+            expect_lane_sweeps_as_plain_passes(sweeps, lane_values<Lane>(shape, length, random));
+            if (testing::Test::HasFatalFailure()) {
+                return;
+            }
+        }
+    }
+}
+
+using NarrowSweeps = PathTest;
+
+TEST_P(NarrowSweeps, SixteenBitSweepsMatchThePlainPasses) {
+    expect_every_lane_shape<std::int16_t>(GetParam().sweeps16, 17);
+}
+
+TEST_P(NarrowSweeps, EightBitSweepsMatchThePlainPasses) {
+    expect_every_lane_shape<std::uint8_t>(GetParam().sweeps8, 19);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, NarrowSweeps, testing::ValuesIn(vector_paths), path_name);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(NarrowSweeps);
+
+// The whole sort where the values' range decides the lanes: at its edges,
+// next to either end of the 32-bit range, and all equal.
+TEST_P(ExchangeSortPaths, SortsEveryRangeAtItsEdges) {
+    std::mt19937 random(23);
+    const std::int64_t ranges[] = {0, 1, 255, 256, 65535, 65536, 1 << 20};
+    const std::int64_t bases[] = {INT32_MIN, -40000, 0, INT32_MAX};
+    for (std::size_t length : {700, 2600}) {
+        for (std::int64_t range : ranges) {
+            for (std::int64_t base : bases) {
+                const std::int64_t low = std::min<std::int64_t>(base, INT32_MAX - range);
+                std::uniform_int_distribution<std::int64_t> within(low, low + range);
+                Values values(length);
+                for (std::int32_t &value : values) {
+                    value = static_cast<std::int32_t>(within(random));
+                }
+                // Both ends of the range present, so that it is the range.
+                values[length / 3] = static_cast<std::int32_t>(low);
+                values[length / 2] = static_cast<std::int32_t>(low + range);
+                Values expected = values;
+                std::sort(expected.begin(), expected.end());
+                ASSERT_EQ(sorted(values), expected)
+                    << "length " << length << ", range " << range << " from " << low;
+            }
+        }
+    }
+}
+
+// The lanes chosen from the path, the run's size and its range.
+TEST(LaneBitsFor, TakesTheNarrowestLanesThatHoldTheRange) {
+    for (const ExchangePath &path : exchange_paths()) {
+        SCOPED_TRACE(std::string(path.name) + " " + path.tuning);
+        if (path.sweeps16.empty()) {
+            EXPECT_EQ(lane_bits_for(path, 100000, 0), 32);
+            continue;
+        }
+        const std::int32_t bytes_from = path.sweeps8[0].width;
+        const std::int32_t halves_from = path.sweeps16[0].width;
+        EXPECT_EQ(lane_bits_for(path, bytes_from, 255), 8);
+        EXPECT_EQ(lane_bits_for(path, bytes_from, 0), 8);
+        EXPECT_EQ(lane_bits_for(path, bytes_from, 256), 16);
+        EXPECT_EQ(lane_bits_for(path, bytes_from - 1, 255), 16);
+        EXPECT_EQ(lane_bits_for(path, halves_from, 65535), 16);
+        EXPECT_EQ(lane_bits_for(path, halves_from, 65536), 32);
+        EXPECT_EQ(lane_bits_for(path, halves_from - 1, 0), 32);
+        EXPECT_EQ(lane_bits_for(path, INT32_MAX, UINT32_MAX), 32);
+    }
+}
+
+#if defined(__x86_64__)
+// On crafted reports: the lanes each kind of processor gets for a long run.
+TEST(LaneBitsFor, FollowsWhatTheProcessorHas) {
+    constexpr std::uint32_t ecx = bit_SSE4_1 | bit_OSXSAVE | bit_AVX;
+    struct Row {
+        const char *what;
+        ProcessorReport report;
+        int bytes, halves;
+    };
+    const Row rows[] = {
+        {"AVX-512 with BW",
+         {.leaf1_ecx = ecx, .leaf7_ebx = bit_AVX2 | bit_AVX512F | bit_AVX512BW, .xcr0 = 0xE7},
+         8,
+         16},
+        {"AVX-512F without BW, so AVX2",
+         {.leaf1_ecx = ecx, .leaf7_ebx = bit_AVX2 | bit_AVX512F, .xcr0 = 0xE7},
+         8,
+         16},
+        {"AVX2 only", {.leaf1_ecx = ecx, .leaf7_ebx = bit_AVX2, .xcr0 = 0x07}, 8, 16},
+        {"SSE4.1 only", {.leaf1_ecx = bit_SSE4_1}, 8, 16},
+        {"nothing", {}, 32, 32},
+    };
+    for (const Row &row : rows) {
+        const ExchangePath &path = path_for(row.report);
+        EXPECT_EQ(lane_bits_for(path, 100000, 255), row.bytes) << row.what;
+        EXPECT_EQ(lane_bits_for(path, 100000, 65535), row.halves) << row.what;
+        EXPECT_EQ(lane_bits_for(path, 100000, 65536), 32) << row.what;
+    }
+}
+#endif
 
 } // namespace
