@@ -85,7 +85,7 @@ const ExchangePath &plain_path() {
 }
 
 // The plain loop's pass for `first`, written out here as the reference.
-void plain_pass(Values &values, std::int32_t first) {
+template <class Lane> void plain_pass(std::vector<Lane> &values, std::int32_t first) {
     for (std::size_t j = static_cast<std::size_t>(first) + 1; j < values.size(); ++j) {
         if (values[static_cast<std::size_t>(first)] > values[j]) {
             std::swap(values[static_cast<std::size_t>(first)], values[j]);
@@ -331,6 +331,41 @@ TEST(PlainPath, PassesExchangeInTheGivenOrder) {
     EXPECT_EQ(reversed, (Values{1, 3, 2}));
 }
 
+// Each sweep, of each width in turn, leaves the array exactly as that many
+// passes of the plain loop leave it, between guards; and no pass is left.
+template <class Lane>
+void expect_lane_sweeps_as_plain_passes(std::span<const LaneSweep<Lane>> sweeps,
+                                        const std::vector<Lane> &values) {
+    std::vector<Lane> expected = values;
+    // The array between guard values, and at an odd offset that no vector
+    // width is aligned to: a sweep that writes outside it shows even where
+    // no sanitizer runs (Windows, arm64).
+    constexpr std::size_t guard = 19;
+    constexpr auto guard_value = static_cast<Lane>(0x5EED5EED);
+    std::vector<Lane> framed(guard, guard_value);
+    framed.insert(framed.end(), values.begin(), values.end());
+    framed.insert(framed.end(), guard, guard_value);
+    Lane *const array = framed.data() + guard;
+    const auto count = static_cast<std::int32_t>(values.size());
+    std::int32_t first = 0;
+    for (const LaneSweep<Lane> &sweep : sweeps) {
+        for (; count - first >= sweep.width; first += sweep.width) {
+            for (std::int32_t pass = first; pass < first + sweep.width; ++pass) {
+                plain_pass(expected, pass);
+            }
+            sweep.run(array, count, first);
+            ASSERT_EQ(std::vector<Lane>(array, array + count), expected)
+                << "after the sweep of " << sweep.width << " from " << first;
+            ASSERT_TRUE(std::all_of(framed.begin(), framed.begin() + guard,
+                                    [](Lane v) { return v == guard_value; }) &&
+                        std::all_of(framed.end() - guard, framed.end(),
+                                    [](Lane v) { return v == guard_value; }))
+                << "the sweep of " << sweep.width << " from " << first << " wrote outside";
+        }
+    }
+    ASSERT_EQ(first, count) << "passes left undone";
+}
+
 // Each sweep of every vector path, of each width in turn, leaves the array
 // exactly as that many passes of the plain loop leave it, and the passes
 // left over finish it as the plain loop does.
@@ -338,36 +373,13 @@ class VectorSweeps : public PathTest {
   protected:
     static void expect_same_as_plain_passes(const Values &values) {
         const ExchangePath &path = GetParam();
-        Values expected = values;
-        Values whole_sort = values;
-        // The array between guard values, and at an odd offset that no vector
-        // width is aligned to: a sweep that writes outside it shows even where
-        // no sanitizer runs (Windows, arm64).
-        constexpr std::size_t guard = 19;
-        constexpr std::int32_t guard_value = 0x5EED5EED;
-        Values framed(guard, guard_value);
-        framed.insert(framed.end(), values.begin(), values.end());
-        framed.insert(framed.end(), guard, guard_value);
-        std::int32_t *const array = framed.data() + guard;
-        const std::int32_t count = size_of(values);
-        std::int32_t first = 0;
-        for (const Sweep &sweep : path.sweeps) {
-            for (; count - first >= sweep.width; first += sweep.width) {
-                for (std::int32_t pass = first; pass < first + sweep.width; ++pass) {
-                    plain_pass(expected, pass);
-                }
-                sweep.run(array, count, first);
-                ASSERT_EQ(Values(array, array + count), expected)
-                    << "after the sweep of " << sweep.width << " from " << first;
-                ASSERT_TRUE(std::all_of(framed.begin(), framed.begin() + guard,
-                                        [](std::int32_t v) { return v == guard_value; }) &&
-                            std::all_of(framed.end() - guard, framed.end(),
-                                        [](std::int32_t v) { return v == guard_value; }))
-                    << "the sweep of " << sweep.width << " from " << first
-                    << " wrote outside the array";
-            }
+        expect_lane_sweeps_as_plain_passes(path.sweeps, values);
+        if (testing::Test::HasFatalFailure()) {
+            return;
         }
-        ASSERT_EQ(first, count) << "passes left undone";
+        Values expected = values;
+        std::sort(expected.begin(), expected.end());
+        Values whole_sort = values;
         exchange_sort_with(path, whole_sort.data(), size_of(whole_sort));
         ASSERT_EQ(whole_sort, expected) << "after the passes left over";
     }
@@ -437,42 +449,6 @@ std::vector<Lane> lane_values(Shape shape, std::size_t length, std::mt19937 &ran
         std::sort(values.rbegin(), values.rend());
     }
     return values;
-}
-
-template <class Lane>
-void expect_lane_sweeps_as_plain_passes(std::span<const LaneSweep<Lane>> sweeps,
-                                        const std::vector<Lane> &values) {
-    std::vector<Lane> expected = values;
-    constexpr std::size_t guard = 37;
-    constexpr Lane guard_value = 0x5E;
-    std::vector<Lane> framed(guard, guard_value);
-    framed.insert(framed.end(), values.begin(), values.end());
-    framed.insert(framed.end(), guard, guard_value);
-    Lane *const array = framed.data() + guard;
-    const auto count = static_cast<std::int32_t>(values.size());
-    std::int32_t first = 0;
-    for (const LaneSweep<Lane> &sweep : sweeps) {
-        for (; count - first >= sweep.width; first += sweep.width) {
-            for (std::int32_t pass = first; pass < first + sweep.width; ++pass) {
-                for (std::int32_t j = pass + 1; j < count; ++j) {
-                    if (expected[static_cast<std::size_t>(pass)] >
-                        expected[static_cast<std::size_t>(j)]) {
-                        std::swap(expected[static_cast<std::size_t>(pass)],
-                                  expected[static_cast<std::size_t>(j)]);
-                    }
-                }
-            }
-            sweep.run(array, count, first);
-            ASSERT_EQ(std::vector<Lane>(array, array + count), expected)
-                << "after the sweep of " << sweep.width << " from " << first;
-            ASSERT_TRUE(std::all_of(framed.begin(), framed.begin() + guard,
-                                    [](Lane v) { return v == guard_value; }) &&
-                        std::all_of(framed.end() - guard, framed.end(),
-                                    [](Lane v) { return v == guard_value; }))
-                << "the sweep of " << sweep.width << " from " << first << " wrote outside";
-        }
-    }
-    ASSERT_EQ(first, count) << "passes left undone";
 }
 
 // Every length to a sweep and a few more, then around each of four sweeps.
