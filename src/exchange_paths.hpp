@@ -21,6 +21,7 @@ struct ProcessorReport {
     std::uint32_t leaf1_eax = 0; // family, model and stepping
     std::uint32_t leaf1_ecx = 0;
     std::uint32_t leaf7_ebx = 0;
+    std::uint32_t leaf7_ecx = 0;
     std::uint64_t xcr0 = 0;
 };
 

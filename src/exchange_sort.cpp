@@ -45,6 +45,10 @@ bool runs_avx512(const ProcessorReport &report) {
            system_keeps(report, avx512_states);
 }
 
+bool runs_avx512_vbmi(const ProcessorReport &report) {
+    return runs_avx512(report) && (report.leaf7_ecx & bit_AVX512VBMI) != 0;
+}
+
 bool runs_avx2(const ProcessorReport &report) {
     return (report.leaf1_ecx & bit_AVX) != 0 && (report.leaf7_ebx & bit_AVX2) != 0 &&
            system_keeps(report, sse_and_avx_states);
@@ -83,9 +87,10 @@ constexpr Sweep avx512_max_sweeps[] = {{avx512_max_sweep_width, avx512_max_sweep
 constexpr Sweep16 avx512_max_sweeps16[] = {{avx512_max_sweep_width * 2, avx512_max_sweep16},
                                            {avx512_short_sweep_width * 2, avx512_max_short_sweep16},
                                            {1, plain_pass}};
-constexpr Sweep8 avx512_max_sweeps8[] = {{avx512_max_sweep_width * 4, avx512_max_sweep8},
-                                         {avx512_short_sweep_width * 4, avx512_max_short_sweep8},
-                                         {1, plain_pass}};
+constexpr Sweep8 avx512_vbmi_max_sweeps8[] = {
+    {avx512_max_sweep_width * 4, avx512_vbmi_max_sweep8},
+    {avx512_short_sweep_width * 4, avx512_vbmi_max_short_sweep8},
+    {1, plain_pass}};
 constexpr Sweep avx2_sweeps[] = {{avx2_sweep_width, avx2_sweep}, {1, plain_pass}};
 constexpr Sweep16 avx2_sweeps16[] = {{avx2_sweep16_width, avx2_sweep16}, {1, plain_pass}};
 constexpr Sweep8 avx2_sweeps8[] = {{avx2_sweep8_width, avx2_sweep8}, {1, plain_pass}};
@@ -102,8 +107,8 @@ constexpr Sweep8 neon_sweeps8[] = {{neon_sweep8_width, neon_sweep8}, {1, plain_p
 // clang-format off
 const ExchangePath paths[] = {
 #if SORTER_X86_SWEEPS
-    {"avx512", "max10", avx512_max_sweeps, avx512_max_sweeps16, avx512_max_sweeps8, runs_avx512,
-     amd_zen4_or_zen5},
+    {"avx512", "max10", avx512_max_sweeps, avx512_max_sweeps16, avx512_vbmi_max_sweeps8,
+     runs_avx512_vbmi, amd_zen4_or_zen5},
     {"avx512", "ternlog6", avx512_sweeps, avx512_sweeps16, avx512_sweeps8, runs_avx512, anywhere},
     {"avx2", "max5", avx2_sweeps, avx2_sweeps16, avx2_sweeps8, runs_avx2, anywhere},
     {"sse4.1", "max6", sse41_sweeps, sse41_sweeps16, sse41_sweeps8, runs_sse41, anywhere},
@@ -136,6 +141,7 @@ ProcessorReport this_processor() {
     if (highest >= 7) {
         __cpuid_count(7, 0, eax, ebx, ecx, edx);
         report.leaf7_ebx = ebx;
+        report.leaf7_ecx = ecx;
     }
     // XGETBV faults unless the system has switched it on.
     if ((report.leaf1_ecx & bit_OSXSAVE) != 0) {

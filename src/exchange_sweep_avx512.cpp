@@ -117,12 +117,6 @@ struct Avx512Bytes {
     }
 };
 
-struct Avx512BytesMax : Avx512Bytes {
-    static Register greater(Register front, Register in, Register) {
-        return _mm512_max_epu8(front, in);
-    }
-};
-
 } // namespace
 
 void avx512_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first) {
@@ -143,13 +137,6 @@ void avx512_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first)
 void avx512_short_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first) {
     wavefront_sweep<Avx512Bytes, avx512_short_sweep_width * 4>(values, count, first);
 }
-void avx512_max_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Avx512BytesMax, avx512_max_sweep_width * 4>(values, count, first);
-}
-void avx512_max_short_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Avx512BytesMax, avx512_short_sweep_width * 4>(values, count, first);
-}
-
 void avx512_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
     wavefront_sweep<Avx512, avx512_sweep_width>(values, count, first);
 }

@@ -37,8 +37,9 @@ void avx512_max_sweep16(std::int16_t *values, std::int32_t count, std::int32_t f
 void avx512_max_short_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first);
 void avx512_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first);
 void avx512_short_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first);
-void avx512_max_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first);
-void avx512_max_short_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first);
+// The same with max on cores with AVX512_VBMI as well.
+void avx512_vbmi_max_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first);
+void avx512_vbmi_max_short_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first);
 constexpr std::int32_t avx2_sweep16_width = avx2_sweep_width * 2;
 constexpr std::int32_t avx2_sweep8_width = avx2_sweep_width * 4;
 // SSE4.1's broadcast of a 16-bit value takes a register more: 5 of them.

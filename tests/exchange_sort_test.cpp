@@ -236,10 +236,11 @@ TEST(PathFor, TunesTheSweepForTheKindsOfCoreInItsTable) {
     constexpr std::uint32_t avx512 = bit_AVX2 | bit_AVX512F | bit_AVX512BW, avx2 = bit_AVX2;
     // A processor with every register set, all of them saved unless told.
     auto report = [](const char *vendor, std::uint32_t leaf1_eax, std::uint32_t leaf7_ebx,
-                     std::uint64_t xcr0 = 0xE7) {
+                     std::uint64_t xcr0 = 0xE7, std::uint32_t leaf7_ecx = bit_AVX512VBMI) {
         ProcessorReport made{.leaf1_eax = leaf1_eax,
                              .leaf1_ecx = bit_SSE4_1 | bit_OSXSAVE | bit_AVX,
                              .leaf7_ebx = leaf7_ebx,
+                             .leaf7_ecx = leaf7_ecx,
                              .xcr0 = xcr0};
         std::string_view(vendor).copy(made.vendor, sizeof made.vendor - 1);
         return made;
@@ -264,6 +265,8 @@ TEST(PathFor, TunesTheSweepForTheKindsOfCoreInItsTable) {
         {"no vendor", report("", 0x00A10F11, avx512), "avx512 ternlog6"},
         {"AMD Zen 5 without the AVX-512 states", report(amd, 0x00B00F21, avx512, 0x07),
          "avx2 max5"},
+        {"AMD Zen 4 without AVX512_VBMI, which max10's byte sweeps use",
+         report(amd, 0x00A10F11, avx512, 0xE7, 0), "avx512 ternlog6"},
     };
     for (const Row &row : rows) {
         const ExchangePath &path = path_for(row.report);
