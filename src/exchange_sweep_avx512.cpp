@@ -54,7 +54,8 @@ struct Avx512Max : Avx512 {
 };
 
 // On 16-bit lanes (AVX-512BW); ternary logic works on any lanes. The shift
-// is one two-register permute.
+// aligns 128-bit blocks, then the lanes within each block: two operations of
+// one µop each on Intel's cores, where the two-register permute is three.
 struct Avx512Halves {
     using Lane = std::int16_t;
     static constexpr Lane top = INT16_MAX;
@@ -70,11 +71,7 @@ struct Avx512Halves {
         return _mm512_ternarylogic_epi32(front, in, smaller, 0x96);
     }
     static Register shift_down(Register from, Register above) {
-        // Lane i takes lane i + 1 of `from`; the top lane, lane 0 of `above`.
-        const Register next =
-            _mm512_set_epi16(32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15,
-                             14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);
-        return _mm512_permutex2var_epi16(from, next, above);
+        return _mm512_alignr_epi8(_mm512_alignr_epi32(above, from, 4), from, 2);
     }
     static Lane lane0(Register r) {
         return static_cast<Lane>(_mm_extract_epi16(_mm512_castsi512_si128(r), 0));
@@ -84,9 +81,18 @@ struct Avx512Halves {
     }
 };
 
+// On Zen 4 and Zen 5 the two-register permute is one operation, as the
+// 32-bit shift is.
 struct Avx512HalvesMax : Avx512Halves {
     static Register greater(Register front, Register in, Register) {
         return _mm512_max_epi16(front, in);
+    }
+    static Register shift_down(Register from, Register above) {
+        // Lane i takes lane i + 1 of `from`; the top lane, lane 0 of `above`.
+        const Register next =
+            _mm512_set_epi16(32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15,
+                             14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);
+        return _mm512_permutex2var_epi16(from, next, above);
     }
 };
 
