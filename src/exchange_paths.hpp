@@ -8,11 +8,6 @@
 #include <cstdint>
 #include <span>
 
-// Runs the passes for first, first + 1, ..., first + width - 1 over
-// values[0..count), leaving the array as those passes of the plain loop
-// leave it; count - first is at least the width.
-using ExchangeSweep = void (*)(std::int32_t *values, std::int32_t count, std::int32_t first);
-
 // What the processor says of itself, in the order CPUID's leaves give it,
 // and which register states its system saves on a task switch (XCR0, 0 where
 // the system gives no way to ask). All empty or 0 on other processors.
@@ -32,7 +27,10 @@ ProcessorReport this_processor();
 std::uint32_t family_of(const ProcessorReport &report);
 std::uint32_t model_of(const ProcessorReport &report);
 
-// The same over values narrowed to a smaller lane type.
+// `run` runs the passes for first, first + 1, ..., first + width - 1 over
+// values[0..count), leaving the array as those passes of the plain loop
+// leave it; count - first is at least the width. `Lane` is the values' own
+// type, or a narrower one they were mapped to.
 template <class Lane> struct LaneSweep {
     std::int32_t width; // passes per sweep
     void (*run)(Lane *values, std::int32_t count, std::int32_t first);

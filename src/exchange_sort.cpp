@@ -75,21 +75,21 @@ constexpr Sweep plain_sweeps[] = {{1, plain_pass}};
 constexpr Sweep avx512_sweeps[] = {{avx512_sweep_width, avx512_sweep},
                                    {avx512_short_sweep_width, avx512_short_sweep},
                                    {1, plain_pass}};
-constexpr Sweep16 avx512_sweeps16[] = {{avx512_sweep_width * 2, avx512_sweep16},
-                                       {avx512_short_sweep_width * 2, avx512_short_sweep16},
+constexpr Sweep16 avx512_sweeps16[] = {{avx512_sweep16_width, avx512_sweep16},
+                                       {avx512_short_sweep16_width, avx512_short_sweep16},
                                        {1, plain_pass}};
-constexpr Sweep8 avx512_sweeps8[] = {{avx512_sweep_width * 4, avx512_sweep8},
-                                     {avx512_short_sweep_width * 4, avx512_short_sweep8},
+constexpr Sweep8 avx512_sweeps8[] = {{avx512_sweep8_width, avx512_sweep8},
+                                     {avx512_short_sweep8_width, avx512_short_sweep8},
                                      {1, plain_pass}};
 constexpr Sweep avx512_max_sweeps[] = {{avx512_max_sweep_width, avx512_max_sweep},
                                        {avx512_short_sweep_width, avx512_max_short_sweep},
                                        {1, plain_pass}};
-constexpr Sweep16 avx512_max_sweeps16[] = {{avx512_max_sweep_width * 2, avx512_max_sweep16},
-                                           {avx512_short_sweep_width * 2, avx512_max_short_sweep16},
+constexpr Sweep16 avx512_max_sweeps16[] = {{avx512_max_sweep16_width, avx512_max_sweep16},
+                                           {avx512_short_sweep16_width, avx512_max_short_sweep16},
                                            {1, plain_pass}};
 constexpr Sweep8 avx512_vbmi_max_sweeps8[] = {
-    {avx512_max_sweep_width * 4, avx512_vbmi_max_sweep8},
-    {avx512_short_sweep_width * 4, avx512_vbmi_max_short_sweep8},
+    {avx512_max_sweep8_width, avx512_vbmi_max_sweep8},
+    {avx512_short_sweep8_width, avx512_vbmi_max_short_sweep8},
     {1, plain_pass}};
 constexpr Sweep avx2_sweeps[] = {{avx2_sweep_width, avx2_sweep}, {1, plain_pass}};
 constexpr Sweep16 avx2_sweeps16[] = {{avx2_sweep16_width, avx2_sweep16}, {1, plain_pass}};

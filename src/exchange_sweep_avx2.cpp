@@ -10,11 +10,20 @@ SORTER_TARGET_BEGIN("avx2")
 
 namespace {
 
-struct Avx2 {
-    using Lane = std::int32_t;
-    static constexpr Lane top = INT32_MAX;
+// What every lane type has in common on a 256-bit register.
+template <class LaneType> struct Avx2Register {
+    using Lane = LaneType;
     using Register = __m256i;
-    static constexpr int lanes = 8;
+    static constexpr int lanes = static_cast<int>(sizeof(Register) / sizeof(Lane));
+    static Lane lane0(Register r) {
+        return static_cast<Lane>(_mm256_cvtsi256_si32(r));
+    }
+    static void store(Lane *to, Register r) {
+        _mm256_storeu_si256(reinterpret_cast<Register *>(to), r);
+    }
+};
+
+struct Avx2 : Avx2Register<std::int32_t> {
     static Register broadcast(std::int32_t value) {
         return _mm256_set1_epi32(value);
     }
@@ -31,21 +40,11 @@ struct Avx2 {
         return _mm256_blend_epi32(_mm256_permutevar8x32_epi32(from, rotate),
                                   _mm256_permutevar8x32_epi32(above, rotate), 0x80);
     }
-    static std::int32_t lane0(Register r) {
-        return _mm256_cvtsi256_si32(r);
-    }
-    static void store(std::int32_t *to, Register r) {
-        _mm256_storeu_si256(reinterpret_cast<Register *>(to), r);
-    }
 };
 
 // On 16-bit and unsigned 8-bit lanes the shift is one permute and one
 // byte alignment: the permute puts each half's upper neighbour beside it.
-struct Avx2Halves {
-    using Lane = std::int16_t;
-    static constexpr Lane top = INT16_MAX;
-    using Register = __m256i;
-    static constexpr int lanes = 16;
+struct Avx2Halves : Avx2Register<std::int16_t> {
     static Register broadcast(Lane value) {
         return _mm256_set1_epi16(value);
     }
@@ -58,19 +57,9 @@ struct Avx2Halves {
     static Register shift_down(Register from, Register above) {
         return _mm256_alignr_epi8(_mm256_permute2x128_si256(from, above, 0x21), from, 2);
     }
-    static Lane lane0(Register r) {
-        return static_cast<Lane>(_mm256_cvtsi256_si32(r));
-    }
-    static void store(Lane *to, Register r) {
-        _mm256_storeu_si256(reinterpret_cast<Register *>(to), r);
-    }
 };
 
-struct Avx2Bytes {
-    using Lane = std::uint8_t;
-    static constexpr Lane top = UINT8_MAX;
-    using Register = __m256i;
-    static constexpr int lanes = 32;
+struct Avx2Bytes : Avx2Register<std::uint8_t> {
     static Register broadcast(Lane value) {
         return _mm256_set1_epi8(static_cast<char>(value));
     }
@@ -82,12 +71,6 @@ struct Avx2Bytes {
     }
     static Register shift_down(Register from, Register above) {
         return _mm256_alignr_epi8(_mm256_permute2x128_si256(from, above, 0x21), from, 1);
-    }
-    static Lane lane0(Register r) {
-        return static_cast<Lane>(_mm256_cvtsi256_si32(r));
-    }
-    static void store(Lane *to, Register r) {
-        _mm256_storeu_si256(reinterpret_cast<Register *>(to), r);
     }
 };
 

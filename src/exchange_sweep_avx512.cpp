@@ -18,11 +18,20 @@ SORTER_TARGET_BEGIN("avx512f,avx512bw")
 
 namespace {
 
-struct Avx512 {
-    using Lane = std::int32_t;
-    static constexpr Lane top = INT32_MAX;
+// What every lane type has in common on a 512-bit register.
+template <class LaneType> struct Avx512Register {
+    using Lane = LaneType;
     using Register = __m512i;
-    static constexpr int lanes = 16;
+    static constexpr int lanes = static_cast<int>(sizeof(Register) / sizeof(Lane));
+    static Lane lane0(Register r) {
+        return static_cast<Lane>(_mm_cvtsi128_si32(_mm512_castsi512_si128(r)));
+    }
+    static void store(Lane *to, Register r) {
+        _mm512_storeu_si512(to, r);
+    }
+};
+
+struct Avx512 : Avx512Register<std::int32_t> {
     static Register broadcast(std::int32_t value) {
         return _mm512_set1_epi32(value);
     }
@@ -37,12 +46,6 @@ struct Avx512 {
     static Register shift_down(Register from, Register above) {
         return _mm512_alignr_epi32(above, from, 1);
     }
-    static std::int32_t lane0(Register r) {
-        return _mm_cvtsi128_si32(_mm512_castsi512_si128(r));
-    }
-    static void store(std::int32_t *to, Register r) {
-        _mm512_storeu_si512(to, r);
-    }
 };
 
 // Where each hop of a value down the chain waits on the min and then the
@@ -56,11 +59,7 @@ struct Avx512Max : Avx512 {
 // On 16-bit lanes (AVX-512BW); ternary logic works on any lanes. The shift
 // aligns 128-bit blocks, then the lanes within each block: two operations of
 // one µop each on Intel's cores, where the two-register permute is three.
-struct Avx512Halves {
-    using Lane = std::int16_t;
-    static constexpr Lane top = INT16_MAX;
-    using Register = __m512i;
-    static constexpr int lanes = 32;
+struct Avx512Halves : Avx512Register<std::int16_t> {
     static Register broadcast(Lane value) {
         return _mm512_set1_epi16(value);
     }
@@ -73,11 +72,9 @@ struct Avx512Halves {
     static Register shift_down(Register from, Register above) {
         return _mm512_alignr_epi8(_mm512_alignr_epi32(above, from, 4), from, 2);
     }
+    // With vmovd here GCC takes the lane through the stack at every step.
     static Lane lane0(Register r) {
         return static_cast<Lane>(_mm_extract_epi16(_mm512_castsi512_si128(r), 0));
-    }
-    static void store(Lane *to, Register r) {
-        _mm512_storeu_si512(to, r);
     }
 };
 
@@ -98,11 +95,7 @@ struct Avx512HalvesMax : Avx512Halves {
 
 // On unsigned 8-bit lanes: the shift aligns 128-bit blocks, then bytes
 // within each block, as AVX-512BW has no byte permute of its own.
-struct Avx512Bytes {
-    using Lane = std::uint8_t;
-    static constexpr Lane top = UINT8_MAX;
-    using Register = __m512i;
-    static constexpr int lanes = 64;
+struct Avx512Bytes : Avx512Register<std::uint8_t> {
     static Register broadcast(Lane value) {
         return _mm512_set1_epi8(static_cast<char>(value));
     }
@@ -115,33 +108,27 @@ struct Avx512Bytes {
     static Register shift_down(Register from, Register above) {
         return _mm512_alignr_epi8(_mm512_alignr_epi32(above, from, 4), from, 1);
     }
-    static Lane lane0(Register r) {
-        return static_cast<Lane>(_mm_cvtsi128_si32(_mm512_castsi512_si128(r)));
-    }
-    static void store(Lane *to, Register r) {
-        _mm512_storeu_si512(to, r);
-    }
 };
 
 } // namespace
 
 void avx512_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Avx512Halves, avx512_sweep_width * 2>(values, count, first);
+    wavefront_sweep<Avx512Halves, avx512_sweep16_width>(values, count, first);
 }
 void avx512_short_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Avx512Halves, avx512_short_sweep_width * 2>(values, count, first);
+    wavefront_sweep<Avx512Halves, avx512_short_sweep16_width>(values, count, first);
 }
 void avx512_max_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Avx512HalvesMax, avx512_max_sweep_width * 2>(values, count, first);
+    wavefront_sweep<Avx512HalvesMax, avx512_max_sweep16_width>(values, count, first);
 }
 void avx512_max_short_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Avx512HalvesMax, avx512_short_sweep_width * 2>(values, count, first);
+    wavefront_sweep<Avx512HalvesMax, avx512_short_sweep16_width>(values, count, first);
 }
 void avx512_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Avx512Bytes, avx512_sweep_width * 4>(values, count, first);
+    wavefront_sweep<Avx512Bytes, avx512_sweep8_width>(values, count, first);
 }
 void avx512_short_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Avx512Bytes, avx512_short_sweep_width * 4>(values, count, first);
+    wavefront_sweep<Avx512Bytes, avx512_short_sweep8_width>(values, count, first);
 }
 void avx512_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
     wavefront_sweep<Avx512, avx512_sweep_width>(values, count, first);

@@ -21,7 +21,6 @@ namespace {
 // AVX-512BW alone takes two operations.
 struct Avx512VbmiBytesMax {
     using Lane = std::uint8_t;
-    static constexpr Lane top = UINT8_MAX;
     using Register = __m512i;
     static constexpr int lanes = 64;
     static Register broadcast(Lane value) {
@@ -57,11 +56,11 @@ struct Avx512VbmiBytesMax {
 } // namespace
 
 void avx512_vbmi_max_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Avx512VbmiBytesMax, avx512_max_sweep_width * 4>(values, count, first);
+    wavefront_sweep<Avx512VbmiBytesMax, avx512_max_sweep8_width>(values, count, first);
 }
 
 void avx512_vbmi_max_short_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Avx512VbmiBytesMax, avx512_short_sweep_width * 4>(values, count, first);
+    wavefront_sweep<Avx512VbmiBytesMax, avx512_short_sweep8_width>(values, count, first);
 }
 
 SORTER_TARGET_END

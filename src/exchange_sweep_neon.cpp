@@ -11,7 +11,6 @@ namespace {
 // Part of every 64-bit Arm core: no run-time check, no target region.
 struct Neon {
     using Lane = std::int32_t;
-    static constexpr Lane top = INT32_MAX;
     using Register = int32x4_t;
     static constexpr int lanes = 4;
     static Register broadcast(std::int32_t value) {
@@ -36,7 +35,6 @@ struct Neon {
 
 struct NeonHalves {
     using Lane = std::int16_t;
-    static constexpr Lane top = INT16_MAX;
     using Register = int16x8_t;
     static constexpr int lanes = 8;
     static Register broadcast(Lane value) {
@@ -61,7 +59,6 @@ struct NeonHalves {
 
 struct NeonBytes {
     using Lane = std::uint8_t;
-    static constexpr Lane top = UINT8_MAX;
     using Register = uint8x16_t;
     static constexpr int lanes = 16;
     static Register broadcast(Lane value) {

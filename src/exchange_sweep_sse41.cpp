@@ -10,11 +10,20 @@ SORTER_TARGET_BEGIN("sse4.1")
 
 namespace {
 
-struct Sse41 {
-    using Lane = std::int32_t;
-    static constexpr Lane top = INT32_MAX;
+// What every lane type has in common on a 128-bit register.
+template <class LaneType> struct Sse41Register {
+    using Lane = LaneType;
     using Register = __m128i;
-    static constexpr int lanes = 4;
+    static constexpr int lanes = static_cast<int>(sizeof(Register) / sizeof(Lane));
+    static Lane lane0(Register r) {
+        return static_cast<Lane>(_mm_cvtsi128_si32(r));
+    }
+    static void store(Lane *to, Register r) {
+        _mm_storeu_si128(reinterpret_cast<Register *>(to), r);
+    }
+};
+
+struct Sse41 : Sse41Register<std::int32_t> {
     static Register broadcast(std::int32_t value) {
         return _mm_set1_epi32(value);
     }
@@ -27,20 +36,10 @@ struct Sse41 {
     static Register shift_down(Register from, Register above) {
         return _mm_alignr_epi8(above, from, 4);
     }
-    static std::int32_t lane0(Register r) {
-        return _mm_cvtsi128_si32(r);
-    }
-    static void store(std::int32_t *to, Register r) {
-        _mm_storeu_si128(reinterpret_cast<Register *>(to), r);
-    }
 };
 
 // The same on 16-bit lanes, and on unsigned 8-bit ones.
-struct Sse41Halves {
-    using Lane = std::int16_t;
-    static constexpr Lane top = INT16_MAX;
-    using Register = __m128i;
-    static constexpr int lanes = 8;
+struct Sse41Halves : Sse41Register<std::int16_t> {
     static Register broadcast(Lane value) {
         return _mm_set1_epi16(value);
     }
@@ -53,19 +52,9 @@ struct Sse41Halves {
     static Register shift_down(Register from, Register above) {
         return _mm_alignr_epi8(above, from, 2);
     }
-    static Lane lane0(Register r) {
-        return static_cast<Lane>(_mm_cvtsi128_si32(r));
-    }
-    static void store(Lane *to, Register r) {
-        _mm_storeu_si128(reinterpret_cast<Register *>(to), r);
-    }
 };
 
-struct Sse41Bytes {
-    using Lane = std::uint8_t;
-    static constexpr Lane top = UINT8_MAX;
-    using Register = __m128i;
-    static constexpr int lanes = 16;
+struct Sse41Bytes : Sse41Register<std::uint8_t> {
     static Register broadcast(Lane value) {
         return _mm_set1_epi8(static_cast<char>(value));
     }
@@ -77,12 +66,6 @@ struct Sse41Bytes {
     }
     static Register shift_down(Register from, Register above) {
         return _mm_alignr_epi8(above, from, 1);
-    }
-    static Lane lane0(Register r) {
-        return static_cast<Lane>(_mm_cvtsi128_si32(r));
-    }
-    static void store(Lane *to, Register r) {
-        _mm_storeu_si128(reinterpret_cast<Register *>(to), r);
     }
 };
 

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #if defined(__x86_64__)
 #define SORTER_X86_SWEEPS 1
@@ -31,6 +32,12 @@ void sse41_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
 // The same register counts on 16-bit lanes and on unsigned 8-bit ones: two
 // and four times the lanes, so two and four times the passes a sweep.
 // AVX-512's need AVX-512BW as well.
+constexpr std::int32_t avx512_sweep16_width = avx512_sweep_width * 2;
+constexpr std::int32_t avx512_max_sweep16_width = avx512_max_sweep_width * 2;
+constexpr std::int32_t avx512_short_sweep16_width = avx512_short_sweep_width * 2;
+constexpr std::int32_t avx512_sweep8_width = avx512_sweep_width * 4;
+constexpr std::int32_t avx512_max_sweep8_width = avx512_max_sweep_width * 4;
+constexpr std::int32_t avx512_short_sweep8_width = avx512_short_sweep_width * 4;
 void avx512_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first);
 void avx512_short_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first);
 void avx512_max_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first);

@@ -31,7 +31,7 @@
 // It includes no standard header of its own: exchange_sweeps.hpp, included
 // before the region, has them all.
 // `V` is that width's set of register operations:
-//   Lane (the value type), top (its largest value),
+//   Lane (the value type, whose largest value is the stand-in),
 //   Register, lanes, broadcast(value), min(a, b),
 //   greater(front, in, smaller): the greater of front and in, given the
 //       smaller of them (a width may take it from the smaller, or use max),
@@ -48,6 +48,7 @@ namespace {
 template <class V, int registers> struct Wavefront {
     using Lane = typename V::Lane;
     using Register = typename V::Register;
+    static constexpr Lane top = std::numeric_limits<Lane>::max();
     static constexpr std::int32_t width = registers * V::lanes;
 
     static_assert(registers > 0);
@@ -59,7 +60,7 @@ template <class V, int registers> struct Wavefront {
     Wavefront() {
 #pragma GCC unroll 16
         for (int r = 0; r < registers; ++r) {
-            front[r] = passed_on[r] = V::broadcast(V::top);
+            front[r] = passed_on[r] = V::broadcast(top);
         }
     }
 
@@ -117,7 +118,7 @@ void wavefront_sweep(typename V::Lane *values, std::int32_t count, std::int32_t 
         stream[t - (width - 1)] = chain.step(stream[t]);
     }
     for (; t < length + width - 1; ++t) {
-        stream[t - (width - 1)] = chain.step(V::top);
+        stream[t - (width - 1)] = chain.step(Chain::top);
     }
     chain.store_fronts(stream);
 }

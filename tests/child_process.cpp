@@ -103,17 +103,9 @@ std::vector<char *> pointers_to(std::vector<std::string> &strings) {
 std::vector<std::string> environment_for(const Command &command) {
     std::vector<std::string> result;
     for (char **entry = environ; *entry != nullptr; ++entry) {
-        std::string_view text(*entry);
-        std::string_view name = text.substr(0, text.find('='));
-        bool replaced = false;
-        for (const std::string &added : command.environment) {
-            replaced = replaced || added.substr(0, added.find('=')) == name;
-        }
-        if (!replaced) {
-            result.emplace_back(text);
-        }
+        result.emplace_back(*entry);
     }
-    // A later entry for a name replaces an earlier one.
+    // Each entry replaces whatever came before it for its name.
     for (const std::string &added : command.environment) {
         const std::string name = added.substr(0, added.find('='));
         std::erase_if(result, [&](const std::string &entry) {

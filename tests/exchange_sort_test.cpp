@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #if defined(__x86_64__)
@@ -44,30 +45,37 @@ std::string name_of(Shape shape) {
     return names[static_cast<int>(shape)];
 }
 
-Values shaped(Shape shape, std::size_t length, std::mt19937 &random) {
-    std::uniform_int_distribution<std::int32_t> any(INT_MIN, INT_MAX);
-    Values values(length);
-    std::int32_t step = 0;
+// In the lane type's own range: the values themselves, or their narrowed
+// images.
+template <class Lane = std::int32_t>
+std::vector<Lane> shaped(Shape shape, std::size_t length, std::mt19937 &random) {
+    constexpr Lane lowest = std::numeric_limits<Lane>::min();
+    constexpr Lane highest = std::numeric_limits<Lane>::max();
+    // The standard distributions take no 8-bit types.
+    std::uniform_int_distribution<std::conditional_t<sizeof(Lane) < sizeof(int), int, Lane>> any(
+        lowest, highest);
+    std::vector<Lane> values(length);
+    int step = 0;
     for (std::size_t k = 0; k < length; ++k) {
         switch (shape) {
         case Shape::few_distinct:
-            values[k] = static_cast<std::int32_t>(random() % 4);
+            values[k] = static_cast<Lane>(random() % 4);
             break;
         case Shape::extremes:
-            values[k] =
-                random() % 3 == 0 ? std::array{INT_MIN, INT_MAX}[random() % 2] : any(random);
+            values[k] = random() % 3 == 0 ? std::array{lowest, highest}[random() % 2]
+                                          : static_cast<Lane>(any(random));
             break;
         case Shape::only_extremes: // equal values, all bits set or clear, met again and again
-            values[k] = std::array{INT_MIN, -1, INT_MAX}[random() % 3];
+            values[k] = std::array{lowest, static_cast<Lane>(-1), highest}[random() % 3];
             break;
         case Shape::runs: // that rise, fall or stand still, about 10 values long
             if (random() % 10 == 0) {
                 step = std::array{-1, 0, 1}[random() % 3];
             }
-            values[k] = (k == 0 ? 0 : values[k - 1]) + step;
+            values[k] = static_cast<Lane>((k == 0 ? 0 : values[k - 1]) + step);
             break;
         default:
-            values[k] = any(random);
+            values[k] = static_cast<Lane>(any(random));
             break;
         }
     }
@@ -416,44 +424,6 @@ INSTANTIATE_TEST_SUITE_P(Paths, VectorSweeps, testing::ValuesIn(vector_paths), p
 // A build for a processor without vector sweeps has none to compare.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(VectorSweeps);
 
-// The narrower lanes: each sweep of every vector path, on 16-bit and on
-// unsigned 8-bit values, leaves the array exactly as that many passes of the
-// plain loop leave it, between guards.
-template <class Lane>
-std::vector<Lane> lane_values(Shape shape, std::size_t length, std::mt19937 &random) {
-    constexpr Lane lowest = std::numeric_limits<Lane>::min();
-    constexpr Lane highest = std::numeric_limits<Lane>::max();
-    std::uniform_int_distribution<int> any(lowest, highest);
-    std::vector<Lane> values(length);
-    for (std::size_t k = 0; k < length; ++k) {
-        switch (shape) {
-        case Shape::few_distinct:
-            values[k] = static_cast<Lane>(lowest + static_cast<int>(random() % 4));
-            break;
-        case Shape::extremes:
-            values[k] = random() % 3 == 0 ? (random() % 2 == 0 ? lowest : highest)
-                                          : static_cast<Lane>(any(random));
-            break;
-        case Shape::only_extremes:
-            values[k] = std::array{lowest, highest, static_cast<Lane>(highest - 1)}[random() % 3];
-            break;
-        case Shape::runs:
-            values[k] = static_cast<Lane>(any(random) / 64 * 64 + static_cast<int>(k % 64));
-            break;
-        default:
-            values[k] = static_cast<Lane>(any(random));
-            break;
-        }
-    }
-    if (shape == Shape::ascending) {
-        std::sort(values.begin(), values.end());
-    }
-    if (shape == Shape::descending) {
-        std::sort(values.rbegin(), values.rend());
-    }
-    return values;
-}
-
 // Every length to a sweep and a few more, then around each of four sweeps.
 std::vector<std::size_t> lengths_around(std::int32_t width) {
     std::vector<std::size_t> lengths;
@@ -473,7 +443,7 @@ void expect_every_lane_shape(std::span<const LaneSweep<Lane>> sweeps, std::uint3
     for (std::size_t length : lengths_around(sweeps[0].width)) {
         for (Shape shape : shapes) {
             SCOPED_TRACE("length " + std::to_string(length) + ", " + name_of(shape));
-            expect_lane_sweeps_as_plain_passes(sweeps, lane_values<Lane>(shape, length, random));
+            expect_lane_sweeps_as_plain_passes(sweeps, shaped<Lane>(shape, length, random));
             if (testing::Test::HasFatalFailure()) {
                 return;
             }
@@ -481,6 +451,9 @@ void expect_every_lane_shape(std::span<const LaneSweep<Lane>> sweeps, std::uint3
     }
 }
 
+// The narrower lanes: each sweep of every vector path, on 16-bit and on
+// unsigned 8-bit values, leaves the array exactly as that many passes of the
+// plain loop leave it, between guards.
 using NarrowSweeps = PathTest;
 
 TEST_P(NarrowSweeps, SixteenBitSweepsMatchThePlainPasses) {
