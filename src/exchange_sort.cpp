@@ -68,6 +68,7 @@ bool amd_zen4_or_zen5(const ProcessorReport &report) {
 
 #endif
 
+using namespace sweeps;
 using Sweep16 = LaneSweep<std::int16_t>;
 using Sweep8 = LaneSweep<std::uint8_t>;
 constexpr Sweep plain_sweeps[] = {{1, plain_pass}};

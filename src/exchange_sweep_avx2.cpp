@@ -5,6 +5,8 @@
 #include <immintrin.h>
 
 SORTER_TARGET_BEGIN("avx2")
+// The only code that the build's check lets use the instructions above.
+namespace sweeps {
 
 #include "wavefront.hpp"
 
@@ -87,6 +89,8 @@ void avx2_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first) {
 void avx2_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
     wavefront_sweep<Avx2, avx2_sweep_width>(values, count, first);
 }
+
+} // namespace sweeps
 
 SORTER_TARGET_END
 

@@ -13,6 +13,8 @@
 #endif
 
 SORTER_TARGET_BEGIN("avx512f,avx512bw")
+// The only code that the build's check lets use the instructions above.
+namespace sweeps {
 
 #include "wavefront.hpp"
 
@@ -145,6 +147,8 @@ void avx512_max_sweep(std::int32_t *values, std::int32_t count, std::int32_t fir
 void avx512_max_short_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
     wavefront_sweep<Avx512Max, avx512_short_sweep_width>(values, count, first);
 }
+
+} // namespace sweeps
 
 SORTER_TARGET_END
 

@@ -11,6 +11,8 @@
 #endif
 
 SORTER_TARGET_BEGIN("avx512f,avx512bw,avx512vbmi")
+// The only code that the build's check lets use the instructions above.
+namespace sweeps {
 
 #include "wavefront.hpp"
 
@@ -62,6 +64,8 @@ void avx512_vbmi_max_sweep8(std::uint8_t *values, std::int32_t count, std::int32
 void avx512_vbmi_max_short_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first) {
     wavefront_sweep<Avx512VbmiBytesMax, avx512_short_sweep8_width>(values, count, first);
 }
+
+} // namespace sweeps
 
 SORTER_TARGET_END
 

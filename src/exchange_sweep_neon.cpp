@@ -4,6 +4,8 @@
 
 #include <arm_neon.h>
 
+namespace sweeps {
+
 #include "wavefront.hpp"
 
 namespace {
@@ -94,5 +96,7 @@ void neon_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first) {
 void neon_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
     wavefront_sweep<Neon, neon_sweep_width>(values, count, first);
 }
+
+} // namespace sweeps
 
 #endif

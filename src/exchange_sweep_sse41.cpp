@@ -5,6 +5,8 @@
 #include <immintrin.h>
 
 SORTER_TARGET_BEGIN("sse4.1")
+// The only code that the build's check lets use the instructions above.
+namespace sweeps {
 
 #include "wavefront.hpp"
 
@@ -82,6 +84,8 @@ void sse41_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first) 
 void sse41_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
     wavefront_sweep<Sse41, sse41_sweep_width>(values, count, first);
 }
+
+} // namespace sweeps
 
 SORTER_TARGET_END
 

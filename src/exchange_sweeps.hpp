@@ -10,13 +10,15 @@
 
 #if defined(__x86_64__)
 #define SORTER_X86_SWEEPS 1
+namespace sweeps {
 
 // The wavefront sweep on vector registers, one set of register operations
 // each; see wavefront.hpp. A sweep's width is its passes: lanes times the
 // registers a step. Each width, register count and way of taking the greater
 // was chosen by measurement (doc/performance.md); what holds for every one of
 // them is that the step loop keeps the whole chain in registers, with no
-// load or store on the stack.
+// load or store on the stack, but for the single round trips that the
+// build's check of the step loops names, each measured to cost nothing.
 constexpr std::int32_t avx512_sweep_width = 16 * 6;
 constexpr std::int32_t avx512_max_sweep_width = 16 * 10;
 constexpr std::int32_t avx512_short_sweep_width = 16;
@@ -56,6 +58,7 @@ void avx2_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first);
 void avx2_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first);
 void sse41_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first);
 void sse41_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first);
+} // namespace sweeps
 
 #else
 #define SORTER_X86_SWEEPS 0
@@ -63,6 +66,7 @@ void sse41_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first);
 
 #if defined(__aarch64__)
 #define SORTER_NEON_SWEEPS 1
+namespace sweeps {
 // Chosen by NEON's 32 registers, untimed (doc/performance.md): with 10 a
 // step the chain stays in registers; with 12 GCC spills.
 constexpr std::int32_t neon_sweep_width = 4 * 10;
@@ -71,6 +75,7 @@ constexpr std::int32_t neon_sweep8_width = neon_sweep_width * 4;
 void neon_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
 void neon_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first);
 void neon_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first);
+} // namespace sweeps
 #else
 #define SORTER_NEON_SWEEPS 0
 #endif

@@ -3,10 +3,12 @@
     check_sweep_registers.py [--expect-found] OBJDUMP FILE...
 
 A sweep is a function whose name has "sweep" in it; its step loop is the
-loop (a backward jump and what it jumps over) with the most vector mins. A
-load or store at the stack or frame pointer there is a spill of the chain,
-which slows every step. With --expect-found, fails unless there is one: the
-check's own test.
+loop (a backward jump and what it jumps over) with the most vector mins, of
+any lane type, signed or unsigned. A load or store at the stack or frame
+pointer there is a spill of the chain, which slows every step, but for the
+round trips that ALLOWED names. Prints a verdict on each loop. With
+--expect-found, fails unless every sweep has a step loop that touches the
+stack: the check's own test, on a sample of such sweeps.
 """
 import re
 import subprocess
@@ -14,8 +16,24 @@ import sys
 
 FUNCTION = re.compile(r"^[0-9a-f]+ <(.*)>:$")
 INSTRUCTION = re.compile(r"^\s+([0-9a-f]+):\s+(\S+)\s*(.*)$")
-MIN = re.compile(r"^v?pmins[bwdq]$")
-STACK = re.compile(r"\(%r[sb]p[,)]")
+MIN = re.compile(r"^v?pmin[su][bwdq]$")
+STACK = re.compile(r"(-?0x[0-9a-f]+)?\(%r[sb]p[,)]")
+
+# Sweeps whose step loop may make one round trip through the stack: a store
+# and one load back from the same place, both measured as costing nothing.
+ALLOWED = {
+    # The lane out of max10's byte chain: GCC stores the low 128 bits and
+    # loads the byte back, off the chain's path. A vpextrb to a register
+    # instead made the sort 3-5% slower (Zen 4, EPYC 19h/11h, interleaved,
+    # one pinned core).
+    "::Avx512VbmiBytesMax, 640>(":
+        "the lane out through the stack, faster than vpextrb",
+    # SSE4.1's byte chain of 6 registers: its pshufb broadcast needs a zero
+    # register, so one register is spilled and reloaded at each step. With 5
+    # registers and no spill the sort was no faster (Zen 4, as above).
+    "sweeps::sse41_sweep8(":
+        "one spilled register, no slower than 5 registers",
+}
 
 
 def functions(disassembly):
@@ -46,29 +64,58 @@ def step_loop(body):
                default=[])
 
 
+def one_round_trip(accesses):
+    """Whether the accesses are one store and one load of the same slot."""
+    if len(accesses) != 2:
+        return False
+    (_, store, store_operands), (_, load, load_operands) = accesses
+    stored = store_operands.rsplit(",", 1)[-1]
+    loaded = load_operands.split(",", 1)[0]
+    return STACK.fullmatch(stored) is not None and stored == loaded
+
+
+def verdict(name, loop):
+    """What the loop does with the stack: none, allowed or fault."""
+    accesses = [(a, m, o) for a, m, o in loop if STACK.search(o)]
+    if not accesses:
+        return "none", "in registers"
+    listed = "; ".join(f"{a:x}: {m} {o}" for a, m, o in accesses)
+    allowed = next((why for sweep, why in ALLOWED.items() if sweep in name), None)
+    if allowed and one_round_trip(accesses):
+        return "allowed", f"allowed, {allowed}: {listed}"
+    return "fault", f"touches the stack: {listed}"
+
+
 def main():
     args = sys.argv[1:]
     expect_found = args[:1] == ["--expect-found"]
     if expect_found:
         args = args[1:]
     objdump, files = args[0], args[1:]
-    found, checked = [], 0
+    kinds = {"none": 0, "allowed": 0, "fault": 0}
+    unseen = []
     for file in files:
         disassembly = subprocess.run([objdump, "-d", "--no-show-raw-insn", "-C", file],
                                      check=True, capture_output=True, text=True).stdout
         for name, body in functions(disassembly):
-            loop = step_loop(body) if "sweep" in name else []
-            if not any(MIN.match(m) for _, m, _ in loop):
+            if "sweep" not in name:
                 continue
-            checked += 1
-            found += [f"{file}: {name}: {a:x}: {m} {o}" for a, m, o in loop if STACK.search(o)]
-    print(f"{checked} step loops checked")
+            loop = step_loop(body)
+            if not any(MIN.match(m) for _, m, _ in loop):
+                unseen.append(f"{file}: {name}")
+                continue
+            kind, said = verdict(name, loop)
+            kinds[kind] += 1
+            print(f"{'FAIL' if kind == 'fault' else 'ok  '} {file}: {name}: {said}")
+    checked = sum(kinds.values())
+    print(f"{checked} step loops checked: {kinds['none']} in registers, {kinds['allowed']} "
+          f"with an allowed round trip, {kinds['fault']} touching the stack")
     if checked == 0:
         sys.exit("no sweep's step loop found")
-    if expect_found and not found:
-        sys.exit("no stack access found in a step loop")
-    if not expect_found and found:
-        sys.exit("step loops that touch the stack:\n" + "\n".join(found))
+    if expect_found and (kinds["fault"] < checked or unseen):
+        sys.exit("sweeps of the sample not seen to touch the stack:\n" + "\n".join(unseen))
+    if not expect_found and kinds["fault"]:
+        sys.exit("step loops that touch the stack")
 
 
 main()

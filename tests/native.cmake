@@ -36,10 +36,14 @@ set_target_properties(number_text_test PROPERTIES EXCLUDE_FROM_ALL ON)
 gtest_discover_tests(exchange_sort_test_sanitized)
 gtest_discover_tests(number_text_test_sanitized)
 
-# No code outside the sweeps may use what the processor is checked for.
+# No code outside the sweeps may use what the processor is checked for. The
+# check's own test: wide code outside the sweeps' namespace.
+set(check_wide sh ${CMAKE_CURRENT_SOURCE_DIR}/check_wide_instructions.sh)
 add_test(NAME wide_instructions_only_in_the_sweeps
-         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_wide_instructions.sh ${CMAKE_OBJDUMP}
-                 ${sweep_code} $<TARGET_FILE:sorter>)
+         COMMAND ${check_wide} ${CMAKE_OBJDUMP} $<TARGET_FILE:sorter>)
+add_sample(wide_outside_sweeps)
+add_test(NAME wide_check_finds_wide_code
+         COMMAND ${check_wide} --expect-found ${CMAKE_OBJDUMP} ${wide_outside_sweeps_sample})
 
 # The sort's tests on processors qemu-user emulates: the x86-64 baseline (no
 # SSE4.1, no XSAVE), SSE4.2, and AVX2, with the features its emulation lacks,
@@ -186,14 +190,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         set(check_registers ${PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/check_sweep_registers.py)
         add_test(NAME sweeps_stay_in_registers
                  COMMAND ${check_registers} ${CMAKE_OBJDUMP} $<TARGET_FILE:sorter>)
-        set(spilling_sample ${CMAKE_CURRENT_BINARY_DIR}/spilling_sweep.o)
-        add_custom_command(OUTPUT ${spilling_sample}
-            COMMAND ${CMAKE_CXX_COMPILER} -c ${CMAKE_CURRENT_SOURCE_DIR}/spilling_sweep.s
-                    -o ${spilling_sample}
-            DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/spilling_sweep.s)
-        add_custom_target(spilling_sweep_sample ALL DEPENDS ${spilling_sample})
+        add_sample(spilling_sweep)
         add_test(NAME register_check_finds_spills
-                 COMMAND ${check_registers} --expect-found ${CMAKE_OBJDUMP} ${spilling_sample})
+                 COMMAND ${check_registers} --expect-found ${CMAKE_OBJDUMP} ${spilling_sweep_sample})
     endif()
 endif()
 

@@ -10,17 +10,13 @@ add_test(NAME windows_has_no_aligned_stack_moves
          COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP}
                  "-DFILES=$<TARGET_FILE:sorter>;$<TARGET_FILE:exchange_sort_test>"
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/check_stack_moves.cmake)
-set(aligned_sample ${CMAKE_CURRENT_BINARY_DIR}/aligned_stack_moves.o)
-add_custom_command(OUTPUT ${aligned_sample}
-    COMMAND ${CMAKE_CXX_COMPILER} -c ${CMAKE_CURRENT_SOURCE_DIR}/aligned_stack_moves.s -o ${aligned_sample}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/aligned_stack_moves.s)
-add_custom_target(aligned_stack_sample ALL DEPENDS ${aligned_sample})
+add_sample(aligned_stack_moves)
 add_test(NAME stack_check_finds_aligned_moves
-         COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DFILES=${aligned_sample}
+         COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DFILES=${aligned_stack_moves_sample}
                  -DEXPECT_FOUND=ON -P ${CMAKE_CURRENT_SOURCE_DIR}/check_stack_moves.cmake)
 add_test(NAME windows_wide_instructions_only_in_the_sweeps
          COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_wide_instructions.sh ${CMAKE_OBJDUMP}
-                 ${sweep_code} $<TARGET_FILE:sorter> $<TARGET_FILE:exchange_sort_test>)
+                 $<TARGET_FILE:sorter> $<TARGET_FILE:exchange_sort_test>)
 add_test(NAME windows_zip_holds_the_program
          COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP}
                  -DBUILD_DIR=${CMAKE_BINARY_DIR} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
