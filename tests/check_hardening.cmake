@@ -1,21 +1,29 @@
 # Runs Debian's hardening-check (HARDENING_CHECK) on PROGRAM, an ELF for
-# x86-64 or arm64, built as the release builds are.
+# x86-64 or arm64, built as the release builds are, and fails naming every
+# fault found.
 #
 # Every line must say yes, but for two that hardening-check cannot judge
-# here, which are checked otherwise:
+# here, which are checked otherwise on x86-64 (OBJDUMP, GNU's or LLVM's):
 # - stack clash: it knows only the probing loop, and a frame of a few pages
 #   gets single probes instead (GCC's or, Clang's mov of 0 to the stack
-#   top). So on x86-64 (OBJDUMP, GNU's or LLVM's) every function whose frame
-#   is a page or more must have one; the program may well have none;
-# - control flow: the program's own code has its landing pads, looked for at
-#   main and write_numbers, but Debian 12's start files (Scrt1.o, crti.o,
-#   crtn.o) lack the property note, so the linker rightly leaves any program
-#   linked there unmarked.
+#   top). So every step of a page or more down the stack must be followed at
+#   once by its probe, as both compilers write it, loop or not; the program
+#   may well have none;
+# - control flow: Debian 12's start files (Scrt1.o, crti.o, crtn.o) lack the
+#   property note, so the linker rightly leaves any program linked there
+#   unmarked. So the program's own functions must begin with their landing
+#   pad: main, found through the entry point, which the start files hand
+#   it, so that a stripped program is judged by its own code too; and, where
+#   the program names its functions, exchange_sort and write_numbers.
 #
 # NO_FORTIFY: built by Clang 14, which cannot use glibc 2.36's fortified
 # printf family (it lacks __builtin_va_arg_pack), so the program has no
 # fortified call; the releases are GCC's.
+#
+# EXPECTED_FAULTS: the check's own test. A list of patterns, each of which
+# must match a fault found; then it fails if any does not.
 execute_process(COMMAND ${HARDENING_CHECK} ${PROGRAM} OUTPUT_VARIABLE report ERROR_QUIET)
+set(faults "")
 set(lines "Position Independent Executable" "Stack protected" "Read-only relocations"
           "Immediate binding")
 if(NOT NO_FORTIFY)
@@ -23,9 +31,10 @@ if(NOT NO_FORTIFY)
 endif()
 foreach(line IN LISTS lines)
     if(NOT report MATCHES "${line}: yes")
-        message(FATAL_ERROR "${PROGRAM}: not \"${line}: yes\":\n${report}")
+        list(APPEND faults "not \"${line}: yes\"")
     endif()
 endforeach()
+
 if(OBJDUMP)
     # Not demangled: function names then hold no character that a CMake list
     # would take apart.
@@ -33,31 +42,63 @@ if(OBJDUMP)
                     OUTPUT_VARIABLE code COMMAND_ERROR_IS_FATAL ANY)
     set(probe "(or|mov)[bwlq]?[ \t]+\\$0(x0)?, ?\\(%rsp\\)")
     string(REGEX MATCHALL "<[^>\n]+>:\n([^\n]+\n)+" functions "${code}")
-    set(large_frames 0)
+    set(page_steps 0)
     foreach(function IN LISTS functions)
-        string(REGEX MATCHALL "sub[lq]?[ \t]+\\$0x[0-9a-f]+, ?%rsp" frames "${function}")
-        foreach(frame IN LISTS frames)
-            string(REGEX REPLACE ".*\\$(0x[0-9a-f]+).*" "\\1" size "${frame}")
+        string(REGEX MATCHALL "sub[lq]?[ \t]+\\$0x[0-9a-f]+, ?%rsp\n[^\n]*" steps "${function}")
+        foreach(step IN LISTS steps)
+            string(REGEX REPLACE "^[^$]*\\$(0x[0-9a-f]+).*" "\\1" size "${step}")
             math(EXPR size "${size}")
             if(size GREATER_EQUAL 4096)
-                math(EXPR large_frames "${large_frames} + 1")
-                if(NOT function MATCHES "${probe}")
+                math(EXPR page_steps "${page_steps} + 1")
+                if(NOT step MATCHES "\n[^\n]*${probe}")
                     string(REGEX MATCH "^<[^>]+>" name "${function}")
-                    message(FATAL_ERROR "${PROGRAM}: ${name} takes ${size} bytes of stack unprobed")
+                    list(APPEND faults "${name} takes ${size} bytes of stack unprobed")
                 endif()
             endif()
         endforeach()
     endforeach()
-    # A stripped program names no function: then anywhere will do.
-    string(REGEX MATCH "<main>:\n[^\n]+" main_start "${code}")
-    string(REGEX MATCH "<_Z13write_numbers[^>\n]*>:\n[^\n]+" numbers_start "${code}")
-    if(main_start OR numbers_start)
-        if(NOT main_start MATCHES "endbr64$" OR NOT numbers_start MATCHES "endbr64$")
-            message(FATAL_ERROR "${PROGRAM}: main or write_numbers has no landing pad")
-        endif()
-    elseif(NOT code MATCHES "endbr64")
-        message(FATAL_ERROR "${PROGRAM}: no landing pad")
+
+    execute_process(COMMAND ${OBJDUMP} -f ${PROGRAM} OUTPUT_VARIABLE header COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX REPLACE ".*start address 0x0*([0-9a-f]+).*" "\\1" entry "${header}")
+    # The start files' code at the entry point passes main in %rdi.
+    string(REGEX MATCH "\n *${entry}:\t([^\n]*\n)+" start "${code}")
+    string(REGEX MATCH "lea[ \t]+-?0x[0-9a-f]+\\(%rip\\), ?%rdi[ \t]+# ([0-9a-f]+)" passed "${start}")
+    set(starts "")
+    if(passed)
+        set(main "main (${CMAKE_MATCH_1}, from the entry point)")
+        string(REGEX MATCH "\n *${CMAKE_MATCH_1}:\t[^\n]*" first "${code}")
+        set(starts "${main}")
+        set("${main}_first" "${first}")
+    else()
+        list(APPEND faults "the entry point passes no main")
     endif()
-    message(STATUS "${PROGRAM}: ${large_frames} frames of a page or more, each probed")
+    if(code MATCHES "<main>:")
+        foreach(name _Z13exchange_sortPii _Z13write_numbers)
+            string(REGEX MATCH "<${name}[^>\n]*>:\n[^\n]+" first "${code}")
+            list(APPEND starts ${name})
+            set(${name}_first "${first}")
+        endforeach()
+    endif()
+    foreach(name IN LISTS starts)
+        if(NOT "${${name}_first}" MATCHES "endbr64$")
+            list(APPEND faults "${name} begins with no landing pad")
+        endif()
+    endforeach()
+    list(JOIN starts ", " starts)
+    message(STATUS "${PROGRAM}: ${page_steps} steps of a page or more down the stack, "
+                   "landing pads looked for at ${starts}")
 endif()
-message(STATUS "${PROGRAM}:\n${report}")
+
+string(REPLACE ";" "\n  " listed "${faults}")
+if(DEFINED EXPECTED_FAULTS)
+    foreach(expected IN LISTS EXPECTED_FAULTS)
+        if(NOT listed MATCHES "${expected}")
+            message(FATAL_ERROR "${PROGRAM}: no fault \"${expected}\" among:\n  ${listed}")
+        endif()
+    endforeach()
+    message(STATUS "${PROGRAM}: the faults expected, among:\n  ${listed}")
+elseif(faults)
+    message(FATAL_ERROR "${PROGRAM}:\n  ${listed}\n${report}")
+else()
+    message(STATUS "${PROGRAM}:\n${report}")
+endif()

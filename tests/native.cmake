@@ -221,10 +221,34 @@ require_tool(HARDENING_CHECK hardening-check devscripts)
 if(HARDENING_CHECK_missing)
     add_skipped_tests("${HARDENING_CHECK_missing}" native_program_is_hardened)
 else()
+    set(check_hardening ${CMAKE_COMMAND} -DHARDENING_CHECK=${HARDENING_CHECK}
+        -DNO_FORTIFY=${no_fortify} -DOBJDUMP=${CMAKE_OBJDUMP})
+    set(hardening_check ${CMAKE_CURRENT_SOURCE_DIR}/check_hardening.cmake)
     add_test(NAME native_program_is_hardened
-             COMMAND ${CMAKE_COMMAND} -DHARDENING_CHECK=${HARDENING_CHECK} -DNO_FORTIFY=${no_fortify}
-                     -DPROGRAM=$<TARGET_FILE:sorter> -DOBJDUMP=${CMAKE_OBJDUMP}
-                     -P ${CMAKE_CURRENT_SOURCE_DIR}/check_hardening.cmake)
+             COMMAND ${check_hardening} -DPROGRAM=$<TARGET_FILE:sorter> -P ${hardening_check})
+    # The check's own test: the program from its own sources and one frame of
+    # two pages, built without stack clash and control-flow protection. The
+    # check must name each fault, as built and stripped.
+    get_target_property(program_sources sorter SOURCES)
+    get_target_property(core_sources sorter_core SOURCES)
+    list(TRANSFORM program_sources PREPEND ${PROJECT_SOURCE_DIR}/)
+    list(TRANSFORM core_sources PREPEND ${PROJECT_SOURCE_DIR}/)
+    add_executable(unhardened_sample ${program_sources} ${core_sources} large_frame.cpp)
+    target_include_directories(unhardened_sample PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_compile_options(unhardened_sample PRIVATE
+                           -fno-exceptions -fno-stack-clash-protection -fcf-protection=none)
+    set(stripped_sample ${CMAKE_CURRENT_BINARY_DIR}/unhardened_sample.stripped)
+    add_custom_command(TARGET unhardened_sample POST_BUILD
+        COMMAND ${CMAKE_STRIP} -o ${stripped_sample} $<TARGET_FILE:unhardened_sample>)
+    set(unprobed "takes [0-9]+ bytes of stack unprobed")
+    set(no_pad "main \\(.*\\) begins with no landing pad")
+    add_test(NAME hardening_check_finds_faults
+             COMMAND ${check_hardening} -DPROGRAM=$<TARGET_FILE:unhardened_sample>
+                     "-DEXPECTED_FAULTS=${unprobed}$<SEMICOLON>${no_pad}$<SEMICOLON>_Z13exchange_sortPii begins$<SEMICOLON>_Z13write_numbers begins"
+                     -P ${hardening_check})
+    add_test(NAME hardening_check_finds_faults_stripped
+             COMMAND ${check_hardening} -DPROGRAM=${stripped_sample}
+                     "-DEXPECTED_FAULTS=${unprobed}$<SEMICOLON>${no_pad}" -P ${hardening_check})
 endif()
 require_tool(DPKG_SHLIBDEPS dpkg-shlibdeps dpkg-dev)
 if(DPKG_SHLIBDEPS_missing)
