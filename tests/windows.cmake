@@ -5,6 +5,9 @@
 # iostreams reading the same input.
 add_executable(text_mode_reference text_mode_reference.cpp)
 target_link_options(text_mode_reference PRIVATE -static)
+# The stack protector's guard, as the program links it, stopping an overrun.
+add_executable(stack_overrun stack_overrun.cpp)
+target_link_options(stack_overrun PRIVATE -static)
 
 add_test(NAME windows_has_no_aligned_stack_moves
          COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP}
@@ -21,6 +24,25 @@ add_test(NAME windows_zip_holds_the_program
          COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP}
                  -DBUILD_DIR=${CMAKE_BINARY_DIR} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/check_zip.cmake)
+# The program's stack guard, and the check's own test: the program from its
+# own sources without the protector, started by the runtime's entry point.
+add_test(NAME windows_program_uses_its_stack_guard
+         COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE=$<TARGET_FILE:sorter>
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/check_stack_guard.cmake)
+get_target_property(program_sources sorter SOURCES)
+get_target_property(core_sources sorter_core SOURCES)
+list(FILTER program_sources INCLUDE REGEX "\\.cpp$")
+list(TRANSFORM program_sources PREPEND ${PROJECT_SOURCE_DIR}/)
+list(TRANSFORM core_sources PREPEND ${PROJECT_SOURCE_DIR}/)
+add_executable(unprotected_sample ${program_sources} ${core_sources})
+target_include_directories(unprotected_sample PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_compile_options(unprotected_sample PRIVATE -fno-exceptions -fno-stack-protector)
+target_link_options(unprotected_sample PRIVATE -static)
+set_property(TARGET unprotected_sample PROPERTY LINK_LIBRARIES "") # not even the guard
+add_test(NAME stack_guard_check_finds_unprotected_code
+         COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE=$<TARGET_FILE:unprotected_sample>
+                 "-DEXPECTED_FAULTS=main is not$<SEMICOLON>_Z13exchange_sortPii is not$<SEMICOLON>entry point"
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/check_stack_guard.cmake)
 add_test(NAME windows_imports_only_system_dlls
          COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE=$<TARGET_FILE:sorter>
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/check_imports.cmake)
@@ -28,15 +50,17 @@ add_test(NAME windows_imports_only_system_dlls
 require_wine()
 if(wine_missing)
     add_skipped_tests("${wine_missing}" wine_prefix_start wine_prefix_stop
-                      windows_exchange_sort_test windows_number_text_test)
+                      windows_exchange_sort_test windows_number_text_test
+                      windows_stack_guard_stops_an_overrun)
     return()
 endif()
 set(wine_prefix ${CMAKE_BINARY_DIR}/wineprefix)
 add_wine_prefix(${wine_prefix} ${CMAKE_CROSSCOMPILING_EMULATOR})
 # Every path this processor has, over the system's C runtime.
 add_test(NAME windows_exchange_sort_test COMMAND exchange_sort_test)
+add_test(NAME windows_stack_guard_stops_an_overrun COMMAND stack_overrun)
 add_test(NAME windows_number_text_test COMMAND number_text_test)
-set_tests_properties(windows_exchange_sort_test windows_number_text_test PROPERTIES
-    FIXTURES_REQUIRED wine ENVIRONMENT "${wine_environment}")
-set_tests_properties(wine_leaves_the_home_folder_alone PROPERTIES
-    DEPENDS "windows_exchange_sort_test;windows_number_text_test")
+set(wine_tests windows_exchange_sort_test windows_number_text_test
+    windows_stack_guard_stops_an_overrun)
+set_tests_properties(${wine_tests} PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT "${wine_environment}")
+set_tests_properties(wine_leaves_the_home_folder_alone PROPERTIES DEPENDS "${wine_tests}")

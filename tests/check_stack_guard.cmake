@@ -1,0 +1,32 @@
+# Fails unless the Windows program EXE (with its symbols) is protected by its
+# own stack guard: main and exchange_sort load __stack_chk_guard and call
+# __stack_chk_fail, and the entry point is sorter_start, which seeds the
+# guard before the runtime starts. EXPECTED_FAULTS: the check's own test, a
+# list of patterns, each of which must match a fault found.
+execute_process(COMMAND ${OBJDUMP} -d --no-show-raw-insn ${EXE} OUTPUT_VARIABLE code
+                COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${OBJDUMP} -f ${EXE} OUTPUT_VARIABLE header COMMAND_ERROR_IS_FATAL ANY)
+set(faults "")
+foreach(name main _Z13exchange_sortPii)
+    string(REGEX MATCH "\n[0-9a-f]+ <${name}>:\n([^\n]+\n)+" body "${code}")
+    if(NOT body MATCHES "<\\.refptr\\.__stack_chk_guard>" OR NOT body MATCHES "call[^\n]+<__stack_chk_fail>")
+        list(APPEND faults "${name} is not protected by the guard")
+    endif()
+endforeach()
+string(REGEX REPLACE ".*start address 0x0*([0-9a-f]+).*" "\\1" entry "${header}")
+if(NOT code MATCHES "\n0*${entry} <sorter_start>:")
+    list(APPEND faults "the entry point, ${entry}, is not sorter_start")
+endif()
+string(REPLACE ";" "\n  " listed "${faults}")
+if(DEFINED EXPECTED_FAULTS)
+    foreach(expected IN LISTS EXPECTED_FAULTS)
+        if(NOT listed MATCHES "${expected}")
+            message(FATAL_ERROR "${EXE}: no fault \"${expected}\" among:\n  ${listed}")
+        endif()
+    endforeach()
+    message(STATUS "${EXE}: the faults expected, among:\n  ${listed}")
+elseif(faults)
+    message(FATAL_ERROR "${EXE}:\n  ${listed}")
+else()
+    message(STATUS "${EXE}: main and exchange_sort use the guard, which sorter_start seeds")
+endif()
