@@ -1,6 +1,7 @@
 #pragma once
 
 #include "child_process.hpp"
+#include "configured_builds.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -66,14 +67,14 @@ inline void skip_if_missing(const Build &build) {
 
 inline Build native_build() {
     return {.name = "Native",
-            .command = {{SORTER_NATIVE}, {}},
+            .command = {{configured::native}, {}},
             .pause_output = native_pause_message + "\n",
             .line_end = "\n"};
 }
 
 inline Build native_sanitized_build() {
     return {.name = "NativeSanitized",
-            .command = {{SORTER_NATIVE_SANITIZED}, {"ASAN_OPTIONS=detect_leaks=1"}},
+            .command = {{configured::native_sanitized}, {"ASAN_OPTIONS=detect_leaks=1"}},
             .pause_output = native_pause_message + "\n",
             .line_end = "\n",
             .runs_under_address_space_limit = false};
@@ -88,25 +89,14 @@ inline Build native_utf8_locale_build() {
     return build;
 }
 
-// A command line as CMake passes it here, its words apart by '|'.
-inline std::vector<std::string> words_of(std::string_view line) {
-    std::vector<std::string> words;
-    for (std::size_t start = 0; !line.empty() && start <= line.size();) {
-        const std::size_t end = std::min(line.find('|', start), line.size());
-        words.emplace_back(line.substr(start, end - start));
-        start = end + 1;
-    }
-    return words;
-}
-
 // The 64-bit Arm Linux build, under its tree's emulator: qemu-user with the
 // cross libraries.
 inline Build arm64_build() {
     return {.name = "Arm64",
-            .command = {words_of(SORTER_ARM64), {}},
+            .command = {configured::arm64_command, {}},
             .pause_output = native_pause_message + "\n",
             .line_end = "\n",
-            .missing = SORTER_ARM64_MISSING};
+            .missing = configured::arm64_missing};
 }
 
 // The native program on a processor that qemu-user emulates (`cpu`, as its
@@ -114,8 +104,8 @@ inline Build arm64_build() {
 inline Build emulated_build(std::string name, std::string cpu) {
     Build build = native_build();
     build.name = std::move(name);
-    build.command.argv = {SORTER_QEMU_X86_64, "-cpu", std::move(cpu), SORTER_NATIVE};
-    build.missing = SORTER_EMULATION_MISSING;
+    build.command.argv = {configured::qemu_x86_64, "-cpu", std::move(cpu), configured::native};
+    build.missing = configured::emulation_missing;
     return build;
 }
 
@@ -123,13 +113,13 @@ inline Build emulated_build(std::string name, std::string cpu) {
 // tests run it: in that tree's prefix, with a home folder of the tests' own,
 // in the classic locale so that the interpreter's pause speaks English.
 inline Build windows_build() {
-    std::vector<std::string> argv = words_of(SORTER_WINE);
-    argv.push_back(SORTER_WINDOWS_EXE);
+    std::vector<std::string> argv = configured::wine_command;
+    argv.push_back(configured::windows_exe);
     return {.name = "Windows",
-            .command = {std::move(argv), words_of(SORTER_WINE_ENVIRONMENT)},
+            .command = {std::move(argv), configured::wine_environment},
             .pause_output = "Press any key to continue... ",
             .line_end = "\r\n",
-            .missing = SORTER_WINDOWS_MISSING,
+            .missing = configured::windows_missing,
             .under_wine = true};
 }
 
@@ -162,7 +152,7 @@ inline Outcome with_wine_retry(const Build &build, bool prompt_expected,
     if (!failure.empty()) {
         std::cout << "[  RETRY   ] Wine failed on its own (" << failure << "); running again"
                   << std::endl;
-        std::ofstream(SORTER_WINE_PREFIX ".retries", std::ios::app)
+        std::ofstream(configured::wine_prefix + ".retries", std::ios::app)
             << testing::UnitTest::GetInstance()->current_test_info()->name() << ": " << failure
             << "\n";
         outcome = attempt();

@@ -160,7 +160,7 @@ TEST(WindowsTextMode, ReadsWhatTheRuntimesTextModeStreamReads) {
         return;
     }
     Build reference = program;
-    reference.command.argv.back() = SORTER_WINDOWS_REFERENCE;
+    reference.command.argv.back() = configured::windows_reference;
     // It writes only what it read: nothing, where the input ends at once.
     reference.writes_a_prompt = false;
     constexpr std::size_t read_size = NumberInput::block_size;

@@ -72,10 +72,16 @@ endforeach()
 # their toolchain.
 set(SORTER_WINDOWS_TREE "" CACHE PATH "The Windows build tree, built with its tests")
 set(SORTER_ARM64_TREE "" CACHE PATH "The arm64 build tree")
-function(find_sibling name tree program)
+# A tree that is missing because its compiler is names the compiler's package.
+function(find_sibling name tree program compiler package)
     set(missing "")
     if(NOT EXISTS "${tree}/${program}" OR NOT EXISTS "${tree}/CMakeCache.txt")
-        set(missing "no ${name} build in \"${tree}\": tests/run.sh builds it first")
+        find_program(${name}_COMPILER ${compiler})
+        if(${name}_COMPILER)
+            set(missing "no ${name} build in \"${tree}\": tests/run.sh builds it first")
+        else()
+            set(missing "${compiler} is not installed, apt-get install ${package}")
+        endif()
         if(SORTER_STRICT)
             message(FATAL_ERROR "The tests need the ${name} build: ${missing}")
         endif()
@@ -86,8 +92,9 @@ function(find_sibling name tree program)
     endif()
     set(${name}_missing "${missing}" PARENT_SCOPE)
 endfunction()
-find_sibling(windows "${SORTER_WINDOWS_TREE}" sorter.exe)
-find_sibling(arm64 "${SORTER_ARM64_TREE}" sorter)
+find_sibling(windows "${SORTER_WINDOWS_TREE}" sorter.exe
+             x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix)
+find_sibling(arm64 "${SORTER_ARM64_TREE}" sorter aarch64-linux-gnu-g++ g++-aarch64-linux-gnu)
 if(NOT windows_missing)
     require_wine()
     set(windows_missing "${wine_missing}")
@@ -121,22 +128,58 @@ target_link_libraries(end_to_end_test PRIVATE GTest::gtest_main)
 target_include_directories(end_to_end_test PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(end_to_end_test PRIVATE ${sanitizers})
 target_link_options(end_to_end_test PRIVATE ${sanitizers})
-list(JOIN arm64_emulator "|" arm64_emulator)
-list(JOIN windows_emulator "|" windows_emulator)
-list(JOIN wine_environment "|" wine_environment)
-target_compile_definitions(end_to_end_test PRIVATE
-    SORTER_NATIVE="$<TARGET_FILE:sorter>"
-    SORTER_NATIVE_SANITIZED="$<TARGET_FILE:sorter_sanitized>"
-    SORTER_WINDOWS_EXE="${SORTER_WINDOWS_TREE}/sorter.exe"
-    SORTER_WINDOWS_REFERENCE="${SORTER_WINDOWS_TREE}/tests/text_mode_reference.exe"
-    SORTER_WINE="${windows_emulator}"
-    SORTER_WINE_PREFIX="${wine_prefix}"
-    SORTER_WINE_ENVIRONMENT="${wine_environment}"
-    SORTER_WINDOWS_MISSING="${windows_missing}"
-    SORTER_ARM64="${arm64_emulator}|${SORTER_ARM64_TREE}/sorter"
-    SORTER_ARM64_MISSING="${arm64_missing}"
-    SORTER_QEMU_X86_64="${QEMU_X86_64}"
-    SORTER_EMULATION_MISSING="${QEMU_X86_64_missing}")
+# The terminal test under a GBK locale compiles it from the system's
+# definitions, into a folder of its own.
+find_file(GBK_CHARMAP GBK.gz PATHS /usr/share/i18n/charmaps NO_DEFAULT_PATH)
+find_file(ZH_CN_LOCALE zh_CN PATHS /usr/share/i18n/locales NO_DEFAULT_PATH)
+set(gbk_missing "")
+if(NOT GBK_CHARMAP OR NOT ZH_CN_LOCALE)
+    set(gbk_missing "no GBK locale definitions, apt-get install locales")
+    if(SORTER_STRICT)
+        message(FATAL_ERROR "The tests need the GBK locale definitions: apt-get install locales")
+    endif()
+    message(STATUS "Tests skipped: ${gbk_missing}")
+    add_skipped_tests("${gbk_missing}")
+endif()
+
+# Where the end-to-end tests find each build, and what a missing one lacks,
+# as raw string literals in a header of this tree's, so that no character
+# of a path or a reason can break them.
+function(cxx_strings var)
+    set(literals "")
+    foreach(text IN LISTS ARGN)
+        if(text MATCHES "\\)sorter\"")
+            message(FATAL_ERROR "The tests cannot carry a text holding )sorter\": ${text}")
+        endif()
+        list(APPEND literals "R\"sorter(${text})sorter\"")
+    endforeach()
+    list(JOIN literals ", " literals)
+    set(${var} "${literals}" PARENT_SCOPE)
+endfunction()
+set(configured "// Made by tests/native.cmake.\n#pragma once\n#include <string>\n#include <vector>\n")
+string(APPEND configured "namespace configured {\n")
+foreach(entry
+        "native|$<TARGET_FILE:sorter>" "native_sanitized|$<TARGET_FILE:sorter_sanitized>"
+        "windows_exe|${SORTER_WINDOWS_TREE}/sorter.exe"
+        "windows_reference|${SORTER_WINDOWS_TREE}/tests/text_mode_reference.exe"
+        "wine_prefix|${wine_prefix}" "windows_missing|${windows_missing}"
+        "arm64_missing|${arm64_missing}" "qemu_x86_64|${QEMU_X86_64}"
+        "emulation_missing|${QEMU_X86_64_missing}" "gbk_missing|${gbk_missing}")
+    string(REGEX MATCH "^([a-z0-9_]+)[|](.*)$" entry "${entry}")
+    set(name ${CMAKE_MATCH_1})
+    cxx_strings(literal "${CMAKE_MATCH_2}")
+    string(APPEND configured "inline const std::string ${name}{${literal}};\n")
+endforeach()
+set(wine_command ${windows_emulator})
+set(arm64_command ${arm64_emulator} ${SORTER_ARM64_TREE}/sorter)
+foreach(name wine_command wine_environment arm64_command)
+    cxx_strings(literals ${${name}})
+    string(APPEND configured "inline const std::vector<std::string> ${name} = {${literals}};\n")
+endforeach()
+string(APPEND configured "} // namespace configured\n")
+file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/configured/configured_builds.hpp
+     CONTENT "${configured}")
+target_include_directories(end_to_end_test PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/configured)
 add_dependencies(end_to_end_test sorter sorter_sanitized)
 if(windows_missing)
     gtest_discover_tests(end_to_end_test NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)

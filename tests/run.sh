@@ -5,22 +5,41 @@
 # of the preset named (test unless told), whose tests run every build's
 # program end to end. Most tests wait more than they compute (on Wine, qemu,
 # a terminal), so four more run at once than there are CPUs, unless
-# CTEST_PARALLEL_LEVEL says otherwise.
+# CTEST_PARALLEL_LEVEL says otherwise. Its last lines list every test skipped
+# here, for whatever reason, with what to install where something is missing.
 set -u
 cd "$(dirname "$0")/.."
 preset=${1:-test}
 CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(($(nproc) + 4))}
 export CTEST_PARALLEL_LEVEL
 status=0
+trees=""
 for sibling in "windows-test x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix" \
     "arm64-test aarch64-linux-gnu-g++ g++-aarch64-linux-gnu"; do
     set -- $sibling
     if command -v "$2" >/dev/null; then
         cmake --workflow --preset "$1" || status=1
+        trees="$trees build/$1"
     else
         # The native tree then skips the tests of that build, or fails if strict.
         echo "$1 not built: $2 is not installed, apt-get install $3"
     fi
 done
 cmake --workflow --preset "$preset" || status=1
+trees="$trees build/$preset"
+
+# Why each test was skipped: what a test made for a missing tool says
+# ("skipped: ..."), and the message under GoogleTest's "Skipped".
+reasons=$(for tree in $trees; do
+    log=$tree/Testing/Temporary/LastTest.log
+    [ -f "$log" ] && awk '
+        after_skipped { print; after_skipped = 0; next }
+        /^skipped: / { print substr($0, 10); next }
+        /: Skipped$/ { after_skipped = 1 }' "$log"
+done | sort -u)
+if [ -n "$reasons" ]; then
+    echo
+    echo "Tests skipped here, and why:"
+    echo "$reasons" | sed 's/^/  /'
+fi
 exit "$status"

@@ -564,9 +564,10 @@ class TerminalLocale : public TerminalTest<BuildAndLocale> {};
 TEST_P(TerminalLocale, ShowsTheTextsInTheFormTheLocaleReads) {
     auto [build, locale] = GetParam();
     if (std::string_view(locale.name) == "Gbk") {
-        if (gbk_locale_path().empty()) {
-            GTEST_SKIP() << "no GBK locale definitions: apt-get install locales";
+        if (!configured::gbk_missing.empty()) {
+            GTEST_SKIP() << configured::gbk_missing;
         }
+        ASSERT_FALSE(gbk_locale_path().empty()) << "localedef made no zh_CN.GBK";
         locale.environment.push_back("LOCPATH=" + gbk_locale_path());
     }
     TerminalSession session(build, locale);
