@@ -21,6 +21,8 @@ mkdir -p "$out_dir"
 out_dir=$(realpath "$out_dir")
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+# Run by a name of its own, so that no character of its path reaches the shell.
+ln -s "$sorter" "$data/sorter"
 export LC_ALL=C
 
 echo "count,sorter_median,sorter_q1,sorter_q3,sort_n_median,sort_n_q1,sort_n_q3" \
@@ -34,7 +36,7 @@ for n in $counts; do
     # The pause reads its key from the input's end at once.
     (cd "$data" && taskset -c "$cpu" hyperfine --warmup 3 --min-runs 30 \
         --export-json "$out_dir/$n.json" \
-        --command-name "sorter, $n values" "$sorter < in.txt > out.txt" \
+        --command-name "sorter, $n values" "./sorter < in.txt > out.txt" \
         --command-name "sort -n, $n values" "sort -n lines.txt > out.txt")
     python3 - "$out_dir/$n.json" "$n" >>"$out_dir/whole_program.csv" <<'PY'
 import json, statistics, sys
