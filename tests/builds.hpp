@@ -61,7 +61,7 @@ inline void PrintTo(const Build &build, std::ostream *out) {
 // For a test's SetUp: a build this machine cannot make or run is skipped.
 inline void skip_if_missing(const Build &build) {
     if (!build.missing.empty()) {
-        GTEST_SKIP() << build.name << " build skipped: " << build.missing;
+        GTEST_SKIP() << build.missing;
     }
 }
 
