@@ -5,6 +5,7 @@
 #include "builds.hpp"
 #include "terminal_form.hpp"
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -586,6 +587,43 @@ INSTANTIATE_TEST_SUITE_P(Builds, TerminalLocale,
                          build_and_locale_name);
 
 // The Windows build under Wine at a terminal, which Wine makes its console:
+// What Wine's console shows, as the characters a reader sees: without the
+// cursor's hiding and showing and the erasing to the line's end, with each
+// move of the cursor forward over the blank line as the spaces it passes,
+// and without the lines of Wine's own on standard error.
+// Wine's lines begin with a thread's four hex digits and their kind, and
+// may break into any line of the program's.
+bool is_wine_line(const std::string &screen, std::size_t k) {
+    const auto hex = [&](std::size_t at) {
+        return at < screen.size() && std::isxdigit(static_cast<unsigned char>(screen[at])) != 0;
+    };
+    return hex(k) && hex(k + 1) && hex(k + 2) && hex(k + 3) &&
+           (screen.compare(k + 4, 5, ":err:") == 0 || screen.compare(k + 4, 7, ":fixme:") == 0);
+}
+
+std::string wine_screen_text(const std::string &screen) {
+    std::string text;
+    for (std::size_t k = 0; k < screen.size();) {
+        if (screen.compare(k, 2, "\x1B[") == 0) {
+            std::size_t end = screen.find_first_of("ABCDHJKlhm", k + 2);
+            if (end == std::string::npos) {
+                break;
+            }
+            if (screen[end] == 'C') {
+                text.append(static_cast<std::size_t>(std::stoi(screen.substr(k + 2, end - k - 2))),
+                            ' ');
+            }
+            k = end + 1;
+        } else if (is_wine_line(screen, k)) {
+            const std::size_t end = screen.find('\n', k);
+            k = end == std::string::npos ? screen.size() : end + 1;
+        } else {
+            text += screen[k++];
+        }
+    }
+    return text;
+}
+
 // the texts come as their characters, whatever the console's code page.
 TEST(WindowsConsole, ShowsTheTextsAsTheirCharacters) {
     const Build program = windows_build();
@@ -604,7 +642,9 @@ TEST(WindowsConsole, ShowsTheTextsAsTheirCharacters) {
     int status = session.wait_for_end();
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(session.screen().find(prompt), std::string::npos) << "GBK bytes reached the console";
+    EXPECT_EQ(wine_screen_text(session.screen()),
+              prompt_utf8 + "2 7 3\r\r\n3 7 Press any key to continue... ")
+        << testing::PrintToString(session.screen());
 }
 
 // Output failing, standard error the console: the message as its characters.
@@ -618,7 +658,8 @@ TEST(WindowsConsole, ShowsTheWriteFailureAsItsCharacters) {
     int status = session.wait_for_end();
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_NE(session.screen().find(write_failed_utf8), std::string::npos)
+    // The runtime's CR LF, and the terminal's CR before the LF.
+    EXPECT_EQ(wine_screen_text(session.screen()), write_failed_utf8 + "\r\r\n")
         << testing::PrintToString(session.screen());
 }
 
