@@ -36,6 +36,12 @@ set_target_properties(number_text_test PROPERTIES EXCLUDE_FROM_ALL ON)
 gtest_discover_tests(exchange_sort_test_sanitized)
 gtest_discover_tests(number_text_test_sanitized)
 
+# The sort where its narrow copy's storage cannot be had.
+add_executable(exchange_sort_no_memory_test exchange_sort_no_memory_test.cpp)
+target_link_libraries(exchange_sort_no_memory_test PRIVATE sorter_core GTest::gtest_main)
+target_link_options(exchange_sort_no_memory_test PRIVATE -Wl,--wrap=malloc)
+gtest_discover_tests(exchange_sort_no_memory_test)
+
 # No code outside the sweeps may use what the processor is checked for. The
 # check's own test: wide code outside the sweeps' namespace.
 set(check_wide sh ${CMAKE_CURRENT_SOURCE_DIR}/check_wide_instructions.sh)
