@@ -53,10 +53,12 @@ add_test(NAME wide_check_finds_wide_code
 
 # The sort's tests on processors qemu-user emulates: the x86-64 baseline (no
 # SSE4.1, no XSAVE), SSE4.2, and AVX2, with the features its emulation lacks,
-# and would warn of, off; each run told the path that processor must get.
-# Without the sanitizers, whose runtime qemu cannot carry.
-set(emulated_processors "Qemu64|qemu64|plain" "Nehalem|Nehalem|sse4.1"
-    "Haswell|Haswell,-pcid,-x2apic,-tsc-deadline,-hle,-invpcid,-rtm|avx2")
+# and would warn of, off, and again with leaf 7 its highest, the least that
+# tells of AVX2; each run told the path that processor must get. Without the
+# sanitizers, whose runtime qemu cannot carry.
+set(haswell Haswell,-pcid,-x2apic,-tsc-deadline,-hle,-invpcid,-rtm)
+set(emulated_processors "Qemu64|qemu64|plain" "Nehalem|Nehalem|sse4.1" "Haswell|${haswell}|avx2"
+    "HaswellLevel7|${haswell},level=7|avx2")
 require_tool(QEMU_X86_64 qemu-x86_64 qemu-user)
 foreach(processor IN LISTS emulated_processors)
     string(REPLACE "|" ";" processor "${processor}")
