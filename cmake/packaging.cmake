@@ -26,6 +26,11 @@ elseif(EXISTS ${PROJECT_SOURCE_DIR}/.git)
     execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
                     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE CPACK_SORTER_COMMIT_TIME
                     OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    # A new commit, or a checkout of another, configures again.
+    if(EXISTS ${PROJECT_SOURCE_DIR}/.git/logs/HEAD)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                     ${PROJECT_SOURCE_DIR}/.git/logs/HEAD)
+    endif()
 else()
     file(TIMESTAMP ${PROJECT_SOURCE_DIR}/CMakeLists.txt CPACK_SORTER_COMMIT_TIME "%s" UTC)
 endif()

@@ -309,6 +309,7 @@ else()
              COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
                      -DHARDENING_CHECK=${HARDENING_CHECK} -DOBJDUMP=${CMAKE_OBJDUMP}
                      -DREADELF=${CMAKE_READELF} -DNO_FORTIFY=${no_fortify}
+                     -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
                      -P ${CMAKE_CURRENT_SOURCE_DIR}/check_package.cmake)
 endif()
 
