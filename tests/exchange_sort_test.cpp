@@ -516,39 +516,56 @@ TEST(LaneBitsFor, TakesTheNarrowestLanesThatHoldTheRange) {
 }
 
 #if defined(__x86_64__)
-// On crafted reports: the lanes each kind of processor gets for a long run.
+// On crafted reports: the path each kind of processor gets, the passes of its
+// first 8- and 16-bit sweeps, and the lanes it takes at their edges.
 TEST(LaneBitsFor, FollowsWhatTheProcessorHas) {
     constexpr std::uint32_t ecx = bit_SSE4_1 | bit_OSXSAVE | bit_AVX;
+    constexpr std::uint32_t avx512 = bit_AVX2 | bit_AVX512F | bit_AVX512BW;
     struct Row {
         const char *what;
         ProcessorReport report;
-        int bytes, halves;
+        const char *path;
+        std::int32_t bytes_from, halves_from; // 0: no narrower lanes
     };
+    ProcessorReport zen4{.leaf1_eax = 0x00A10F11,
+                         .leaf1_ecx = ecx,
+                         .leaf7_ebx = avx512,
+                         .leaf7_ecx = bit_AVX512VBMI,
+                         .xcr0 = 0xE7};
+    std::string_view("AuthenticAMD").copy(zen4.vendor, sizeof zen4.vendor - 1);
     const Row rows[] = {
         {"AVX-512 with BW",
-         {.leaf1_ecx = ecx, .leaf7_ebx = bit_AVX2 | bit_AVX512F | bit_AVX512BW, .xcr0 = 0xE7},
-         8,
-         16},
+         {.leaf1_ecx = ecx, .leaf7_ebx = avx512, .xcr0 = 0xE7},
+         "avx512",
+         384,
+         192},
         {"AVX-512F without BW, so AVX2",
          {.leaf1_ecx = ecx, .leaf7_ebx = bit_AVX2 | bit_AVX512F, .xcr0 = 0xE7},
-         8,
-         16},
-        {"AVX-512 with BW and VBMI",
-         {.leaf1_ecx = ecx,
-          .leaf7_ebx = bit_AVX2 | bit_AVX512F | bit_AVX512BW,
-          .leaf7_ecx = bit_AVX512VBMI,
-          .xcr0 = 0xE7},
-         8,
-         16},
-        {"AVX2 only", {.leaf1_ecx = ecx, .leaf7_ebx = bit_AVX2, .xcr0 = 0x07}, 8, 16},
-        {"SSE4.1 only", {.leaf1_ecx = bit_SSE4_1}, 8, 16},
-        {"nothing", {}, 32, 32},
+         "avx2",
+         160,
+         80},
+        {"AMD Zen 4, with BW and VBMI", zen4, "avx512", 640, 320},
+        {"AVX2 only", {.leaf1_ecx = ecx, .leaf7_ebx = bit_AVX2, .xcr0 = 0x07}, "avx2", 160, 80},
+        {"SSE4.1 only", {.leaf1_ecx = bit_SSE4_1}, "sse4.1", 96, 40},
+        {"nothing", {}, "plain", 0, 0},
     };
     for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
         const ExchangePath &path = path_for(row.report);
-        EXPECT_EQ(lane_bits_for(path, 100000, 255), row.bytes) << row.what;
-        EXPECT_EQ(lane_bits_for(path, 100000, 65535), row.halves) << row.what;
-        EXPECT_EQ(lane_bits_for(path, 100000, 65536), 32) << row.what;
+        EXPECT_STREQ(path.name, row.path);
+        if (row.bytes_from == 0) {
+            EXPECT_TRUE(path.sweeps8.empty() && path.sweeps16.empty());
+            EXPECT_EQ(lane_bits_for(path, 100000, 0), 32);
+            continue;
+        }
+        ASSERT_FALSE(path.sweeps8.empty() || path.sweeps16.empty());
+        EXPECT_EQ(path.sweeps8[0].width, row.bytes_from);
+        EXPECT_EQ(path.sweeps16[0].width, row.halves_from);
+        EXPECT_EQ(lane_bits_for(path, row.bytes_from, 255), 8);
+        EXPECT_EQ(lane_bits_for(path, row.bytes_from - 1, 255), 16);
+        EXPECT_EQ(lane_bits_for(path, row.halves_from, 65535), 16);
+        EXPECT_EQ(lane_bits_for(path, row.halves_from - 1, 65535), 32);
+        EXPECT_EQ(lane_bits_for(path, 100000, 65536), 32);
     }
 }
 #endif
