@@ -1,9 +1,10 @@
 #!/bin/sh
-# wine_prefix.sh start WINESERVER PREFIX WINE...
+# wine_prefix.sh start WINESERVER PREFIX HOME WINE...
 # wine_prefix.sh stop WINESERVER PREFIX
 # Sets up the tests' own Wine prefix with a server that outlives every case,
 # and starts PREFIX.retries afresh, where the cases note each run they tried
-# again; stopping prints it.
+# again; stopping prints it. Starting also empties HOME, the home folder of
+# the tests' own, which a test then checks that Wine left alone.
 set -eu
 action=$1
 wineserver=$2
@@ -12,7 +13,10 @@ shift 3
 
 case $action in
 start)
-    mkdir -p "$WINEPREFIX"
+    home=$1
+    shift
+    rm -rf "$home"
+    mkdir -p "$home" "$WINEPREFIX"
     : >"$WINEPREFIX.retries"
     # A server left over from an earlier run that was stopped half-way.
     "$wineserver" -k </dev/null >/dev/null 2>&1 || true
