@@ -20,6 +20,9 @@
 # printf family (it lacks __builtin_va_arg_pack), so the program has no
 # fortified call; the releases are GCC's.
 #
+# Both objdumps' forms are read: GNU's hex immediates and LLVM's decimal
+# ones, its "start address:" and its lea's target written as 0x....
+#
 # EXPECTED_FAULTS: the check's own test. A list of patterns, each of which
 # must match a fault found; then it fails if any does not.
 execute_process(COMMAND ${HARDENING_CHECK} ${PROGRAM} OUTPUT_VARIABLE report ERROR_QUIET)
@@ -44,9 +47,10 @@ if(OBJDUMP)
     string(REGEX MATCHALL "<[^>\n]+>:\n([^\n]+\n)+" functions "${code}")
     set(page_steps 0)
     foreach(function IN LISTS functions)
-        string(REGEX MATCHALL "sub[lq]?[ \t]+\\$0x[0-9a-f]+, ?%rsp\n[^\n]*" steps "${function}")
+        string(REGEX MATCHALL "sub[lq]?[ \t]+\\$(0x[0-9a-f]+|[0-9]+), ?%rsp[^\n]*\n[^\n]*" steps
+               "${function}")
         foreach(step IN LISTS steps)
-            string(REGEX REPLACE "^[^$]*\\$(0x[0-9a-f]+).*" "\\1" size "${step}")
+            string(REGEX REPLACE "^[^$]*\\$([0-9a-fx]+).*" "\\1" size "${step}")
             math(EXPR size "${size}")
             if(size GREATER_EQUAL 4096)
                 math(EXPR page_steps "${page_steps} + 1")
@@ -59,14 +63,16 @@ if(OBJDUMP)
     endforeach()
 
     execute_process(COMMAND ${OBJDUMP} -f ${PROGRAM} OUTPUT_VARIABLE header COMMAND_ERROR_IS_FATAL ANY)
-    string(REGEX REPLACE ".*start address 0x0*([0-9a-f]+).*" "\\1" entry "${header}")
+    string(REGEX REPLACE ".*start address:? 0x0*([0-9a-f]+).*" "\\1" entry "${header}")
     # The start files' code at the entry point passes main in %rdi.
-    string(REGEX MATCH "\n *${entry}:\t([^\n]*\n)+" start "${code}")
-    string(REGEX MATCH "lea[ \t]+-?0x[0-9a-f]+\\(%rip\\), ?%rdi[ \t]+# ([0-9a-f]+)" passed "${start}")
+    string(REGEX MATCH "\n *${entry}:[ \t]([^\n]*\n)+" start "${code}")
+    string(REGEX MATCH "lea[q]?[ \t]+-?[0-9a-fx]+\\(%rip\\), ?%rdi[ \t]+# (0x)?([0-9a-f]+)"
+           passed "${start}")
     set(starts "")
     if(passed)
-        set(main "main (${CMAKE_MATCH_1}, from the entry point)")
-        string(REGEX MATCH "\n *${CMAKE_MATCH_1}:\t[^\n]*" first "${code}")
+        set(main_address ${CMAKE_MATCH_2})
+        set(main "main (${main_address}, from the entry point)")
+        string(REGEX MATCH "\n *${main_address}:[ \t][^\n]*" first "${code}")
         set(starts "${main}")
         set("${main}_first" "${first}")
     else()

@@ -18,8 +18,10 @@ status=0
 for file in "$@"; do
     "$objdump" -d -C --no-show-raw-insn "$file" | awk -v file="$file" -v expect_found="$expect_found" '
         /^[0-9a-f]+ <.*>:$/ { function_name = substr($0, index($0, "<") + 1); sub(/>:$/, "", function_name); functions++; next }
-        /^ *[0-9a-f]+:\t/ {
-            split($0, parts, "\t"); instruction = parts[2]; mnemonic = instruction; sub(/ .*/, "", mnemonic)
+        /^ *[0-9a-f]+:[ \t]/ {
+            # GNU objdump: "addr:\tmnemonic operands"; LLVM'"'"'s: "addr:   \tmnemonic\toperands".
+            instruction = $0; sub(/^ *[0-9a-f]+:[ \t]+/, "", instruction); gsub(/\t/, " ", instruction)
+            mnemonic = instruction; sub(/ .*/, "", mnemonic)
             wide = mnemonic ~ /^v/ || instruction ~ /%[yz]mm|%k[0-7]/ ||
                    mnemonic ~ /^(pminsd|pmaxsd|pminud|pmaxud|pminsb|pmaxsb|pminuw|pmaxuw|palignr|pshufb|pblend|blendp|pextr[bdq]|pinsr[bdq]|ptest|pmulld|pmovsx|pmovzx|packusdw|pcmpeqq|pabs|phadd|phsub|roundp|rounds|dpp|insertps|extractps|pmuldq|movntdqa|mpsadbw|phminposuw)/
             # The name, after a return type if it has one, begins with the namespace.
