@@ -20,17 +20,20 @@ MIN = re.compile(r"^v?pmin[su][bwdq]$")
 STACK = re.compile(r"(-?0x[0-9a-f]+)?\(%r[sb]p[,)]")
 
 # Sweeps whose step loop may make one round trip through the stack: a store
-# and one load back from the same place, both measured as costing nothing.
+# and one load back from the same place, each measured as costing nothing.
+# Figures: Zen 4 (EPYC, family 19h, model 11h), one pinned core, 20 rounds
+# of the three builds in shuffled order, the median of each round's ratio
+# to today's build, values within a range of 256.
 ALLOWED = {
     # The lane out of max10's byte chain: GCC stores the low 128 bits and
     # loads the byte back, off the chain's path. A vpextrb to a register
-    # instead made the sort 3-5% slower (Zen 4, EPYC 19h/11h, interleaved,
-    # one pinned core).
+    # instead made the sort 3.4-3.8% slower from 10,000 values (1.02 at
+    # 1,000), where a build with the same max10 code gave 1.00-1.02.
     "::Avx512VbmiBytesMax, 640>(":
         "the lane out through the stack, faster than vpextrb",
     # SSE4.1's byte chain of 6 registers: its pshufb broadcast needs a zero
     # register, so one register is spilled and reloaded at each step. With 5
-    # registers and no spill the sort was no faster (Zen 4, as above).
+    # registers and no spill the sort took 0.99-1.01 of the time.
     "sweeps::sse41_sweep8(":
         "one spilled register, no slower than 5 registers",
 }
