@@ -23,8 +23,7 @@
 # Both objdumps' forms are read: GNU's hex immediates and LLVM's decimal
 # ones, its "start address:" and its lea's target written as 0x....
 #
-# EXPECTED_FAULTS: the check's own test. A list of patterns, each of which
-# must match a fault found; then it fails if any does not.
+# EXPECTED_FAULTS: the check's own test (faults.cmake).
 execute_process(COMMAND ${HARDENING_CHECK} ${PROGRAM} OUTPUT_VARIABLE report ERROR_QUIET)
 set(faults "")
 set(lines "Position Independent Executable" "Stack protected" "Read-only relocations"
@@ -95,16 +94,5 @@ if(OBJDUMP)
                    "landing pads looked for at ${starts}")
 endif()
 
-string(REPLACE ";" "\n  " listed "${faults}")
-if(DEFINED EXPECTED_FAULTS)
-    foreach(expected IN LISTS EXPECTED_FAULTS)
-        if(NOT listed MATCHES "${expected}")
-            message(FATAL_ERROR "${PROGRAM}: no fault \"${expected}\" among:\n  ${listed}")
-        endif()
-    endforeach()
-    message(STATUS "${PROGRAM}: the faults expected, among:\n  ${listed}")
-elseif(faults)
-    message(FATAL_ERROR "${PROGRAM}:\n  ${listed}\n${report}")
-else()
-    message(STATUS "${PROGRAM}:\n${report}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/faults.cmake)
+report_faults(${PROGRAM} "${faults}" "\n${report}")

@@ -1,8 +1,8 @@
 # Fails unless the Windows program EXE (with its symbols) is protected by its
 # own stack guard: main and exchange_sort load __stack_chk_guard and call
 # __stack_chk_fail, and the entry point is sorter_start, which seeds the
-# guard before the runtime starts. EXPECTED_FAULTS: the check's own test, a
-# list of patterns, each of which must match a fault found.
+# guard before the runtime starts. EXPECTED_FAULTS: the check's own test
+# (faults.cmake).
 execute_process(COMMAND ${OBJDUMP} -d --no-show-raw-insn ${EXE} OUTPUT_VARIABLE code
                 COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${OBJDUMP} -f ${EXE} OUTPUT_VARIABLE header COMMAND_ERROR_IS_FATAL ANY)
@@ -17,16 +17,6 @@ string(REGEX REPLACE ".*start address 0x0*([0-9a-f]+).*" "\\1" entry "${header}"
 if(NOT code MATCHES "\n0*${entry} <sorter_start>:")
     list(APPEND faults "the entry point, ${entry}, is not sorter_start")
 endif()
-string(REPLACE ";" "\n  " listed "${faults}")
-if(DEFINED EXPECTED_FAULTS)
-    foreach(expected IN LISTS EXPECTED_FAULTS)
-        if(NOT listed MATCHES "${expected}")
-            message(FATAL_ERROR "${EXE}: no fault \"${expected}\" among:\n  ${listed}")
-        endif()
-    endforeach()
-    message(STATUS "${EXE}: the faults expected, among:\n  ${listed}")
-elseif(faults)
-    message(FATAL_ERROR "${EXE}:\n  ${listed}")
-else()
-    message(STATUS "${EXE}: main and exchange_sort use the guard, which sorter_start seeds")
-endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/faults.cmake)
+report_faults(${EXE} "${faults}" "main and exchange_sort use the guard, which sorter_start seeds")
