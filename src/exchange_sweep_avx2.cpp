@@ -25,7 +25,7 @@ template <class LaneType> struct Avx2Register {
     }
 };
 
-struct Avx2 : Avx2Register<std::int32_t> {
+struct Avx2Int32 : Avx2Register<std::int32_t> {
     static Register broadcast(std::int32_t value) {
         return _mm256_set1_epi32(value);
     }
@@ -35,18 +35,17 @@ struct Avx2 : Avx2Register<std::int32_t> {
     static Register greater(Register front, Register in, Register) {
         return _mm256_max_epi32(front, in);
     }
-    // No lane shift crosses the register's halves: rotate both, then take
-    // the top lane from `above`.
-    static Register shift_down(Register from, Register above) {
+    // No lane shift crosses the register's halves: rotate, then take the
+    // top lane from `entering`, whose lanes are all alike.
+    static Register shift_down(Register from, Register entering) {
         const Register rotate = _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 0);
-        return _mm256_blend_epi32(_mm256_permutevar8x32_epi32(from, rotate),
-                                  _mm256_permutevar8x32_epi32(above, rotate), 0x80);
+        return _mm256_blend_epi32(_mm256_permutevar8x32_epi32(from, rotate), entering, 0x80);
     }
 };
 
 // On 16-bit and unsigned 8-bit lanes the shift is one permute and one
 // byte alignment: the permute puts each half's upper neighbour beside it.
-struct Avx2Halves : Avx2Register<std::int16_t> {
+struct Avx2Int16 : Avx2Register<std::int16_t> {
     static Register broadcast(Lane value) {
         return _mm256_set1_epi16(value);
     }
@@ -56,12 +55,12 @@ struct Avx2Halves : Avx2Register<std::int16_t> {
     static Register greater(Register front, Register in, Register) {
         return _mm256_max_epi16(front, in);
     }
-    static Register shift_down(Register from, Register above) {
-        return _mm256_alignr_epi8(_mm256_permute2x128_si256(from, above, 0x21), from, 2);
+    static Register shift_down(Register from, Register entering) {
+        return _mm256_alignr_epi8(_mm256_permute2x128_si256(from, entering, 0x21), from, 2);
     }
 };
 
-struct Avx2Bytes : Avx2Register<std::uint8_t> {
+struct Avx2Uint8 : Avx2Register<std::uint8_t> {
     static Register broadcast(Lane value) {
         return _mm256_set1_epi8(static_cast<char>(value));
     }
@@ -71,24 +70,20 @@ struct Avx2Bytes : Avx2Register<std::uint8_t> {
     static Register greater(Register front, Register in, Register) {
         return _mm256_max_epu8(front, in);
     }
-    static Register shift_down(Register from, Register above) {
-        return _mm256_alignr_epi8(_mm256_permute2x128_si256(from, above, 0x21), from, 1);
+    static Register shift_down(Register from, Register entering) {
+        return _mm256_alignr_epi8(_mm256_permute2x128_si256(from, entering, 0x21), from, 1);
     }
 };
 
+// max5: AVX2 spills beyond 5 of its 16 registers, and the tail is short
+// enough for the plain loop.
+constexpr LaneSweep<std::int32_t> max5_in32[] = {sweep_of<Avx2Int32, 5>()};
+constexpr LaneSweep<std::int16_t> max5_in16[] = {sweep_of<Avx2Int16, 5>()};
+constexpr LaneSweep<std::uint8_t> max5_in8[] = {sweep_of<Avx2Uint8, 5>()};
+
 } // namespace
 
-void avx2_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Avx2Halves, avx2_sweep16_width>(values, count, first);
-}
-
-void avx2_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Avx2Bytes, avx2_sweep8_width>(values, count, first);
-}
-
-void avx2_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Avx2, avx2_sweep_width>(values, count, first);
-}
+extern const PathSweeps avx2_max5 = {max5_in32, max5_in16, max5_in8};
 
 } // namespace sweeps
 

@@ -16,26 +16,42 @@ namespace sweeps {
 
 #include "wavefront.hpp"
 
+#include "avx512_registers.hpp"
+
 namespace {
 
-// AVX-512 on unsigned 8-bit lanes with max, for the cores that have
-// AVX512_VBMI: the shift is one byte permute of two registers, where
-// AVX-512BW alone takes two operations.
-struct Avx512VbmiBytesMax {
-    using Lane = std::uint8_t;
-    using Register = __m512i;
-    static constexpr int lanes = 64;
-    static Register broadcast(Lane value) {
-        return _mm512_set1_epi8(static_cast<char>(value));
+// max10, for AMD's Zen 4 and Zen 5, which have AVX512_VBMI: where each hop
+// of a value down the chain waits on the min and then the ternary logic,
+// max alone is the shorter wait, and 10 registers a step give the ports
+// enough work (doc/performance.md).
+struct Avx512Int32Max : Avx512Int32 {
+    static Register greater(Register front, Register in, Register) {
+        return _mm512_max_epi32(front, in);
     }
-    static Register min(Register a, Register b) {
-        return _mm512_min_epu8(a, b);
+};
+
+// On these cores the two-register permute is one operation, as the 32-bit
+// shift is.
+struct Avx512Int16Max : Avx512Int16 {
+    static Register greater(Register front, Register in, Register) {
+        return _mm512_max_epi16(front, in);
     }
+    static Register shift_down(Register from, Register entering) {
+        // Lane i takes lane i + 1 of `from`; the top lane, lane 0 of `entering`.
+        const Register next =
+            _mm512_set_epi16(32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15,
+                             14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);
+        return _mm512_permutex2var_epi16(from, next, entering);
+    }
+};
+
+// With AVX512_VBMI the byte shift is one byte permute of two registers,
+// where AVX-512BW alone takes two operations.
+struct Avx512VbmiUint8Max : Avx512Uint8 {
     static Register greater(Register front, Register in, Register) {
         return _mm512_max_epu8(front, in);
     }
-    static Register shift_down(Register from, Register above) {
-        // Lane i takes lane i + 1 of `from`; the top lane, lane 0 of `above`.
+    static Register shift_down(Register from, Register entering) {
         alignas(64) static constexpr auto next = [] {
             struct {
                 std::uint8_t lane[64];
@@ -45,25 +61,22 @@ struct Avx512VbmiBytesMax {
             }
             return indices;
         }();
-        return _mm512_permutex2var_epi8(from, _mm512_load_si512(next.lane), above);
-    }
-    static Lane lane0(Register r) {
-        return static_cast<Lane>(_mm_cvtsi128_si32(_mm512_castsi512_si128(r)));
-    }
-    static void store(Lane *to, Register r) {
-        _mm512_storeu_si512(to, r);
+        return _mm512_permutex2var_epi8(from, _mm512_load_si512(next.lane), entering);
     }
 };
 
+// The tail as ternlog6's, in one-register sweeps; sweeps of 2 to 6
+// registers before those measured no faster.
+constexpr LaneSweep<std::int32_t> max10_in32[] = {sweep_of<Avx512Int32Max, 10>(),
+                                                  sweep_of<Avx512Int32Max, 1>()};
+constexpr LaneSweep<std::int16_t> max10_in16[] = {sweep_of<Avx512Int16Max, 10>(),
+                                                  sweep_of<Avx512Int16Max, 1>()};
+constexpr LaneSweep<std::uint8_t> max10_in8[] = {sweep_of<Avx512VbmiUint8Max, 10>(),
+                                                 sweep_of<Avx512VbmiUint8Max, 1>()};
+
 } // namespace
 
-void avx512_vbmi_max_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Avx512VbmiBytesMax, avx512_max_sweep8_width>(values, count, first);
-}
-
-void avx512_vbmi_max_short_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Avx512VbmiBytesMax, avx512_short_sweep8_width>(values, count, first);
-}
+extern const PathSweeps avx512_max10 = {max10_in32, max10_in16, max10_in8};
 
 } // namespace sweeps
 

@@ -11,7 +11,7 @@ namespace sweeps {
 namespace {
 
 // Part of every 64-bit Arm core: no run-time check, no target region.
-struct Neon {
+struct NeonInt32 {
     using Lane = std::int32_t;
     using Register = int32x4_t;
     static constexpr int lanes = 4;
@@ -24,8 +24,8 @@ struct Neon {
     static Register greater(Register front, Register in, Register) {
         return vmaxq_s32(front, in);
     }
-    static Register shift_down(Register from, Register above) {
-        return vextq_s32(from, above, 1);
+    static Register shift_down(Register from, Register entering) {
+        return vextq_s32(from, entering, 1);
     }
     static std::int32_t lane0(Register r) {
         return vgetq_lane_s32(r, 0);
@@ -35,7 +35,7 @@ struct Neon {
     }
 };
 
-struct NeonHalves {
+struct NeonInt16 {
     using Lane = std::int16_t;
     using Register = int16x8_t;
     static constexpr int lanes = 8;
@@ -48,8 +48,8 @@ struct NeonHalves {
     static Register greater(Register front, Register in, Register) {
         return vmaxq_s16(front, in);
     }
-    static Register shift_down(Register from, Register above) {
-        return vextq_s16(from, above, 1);
+    static Register shift_down(Register from, Register entering) {
+        return vextq_s16(from, entering, 1);
     }
     static Lane lane0(Register r) {
         return vgetq_lane_s16(r, 0);
@@ -59,7 +59,7 @@ struct NeonHalves {
     }
 };
 
-struct NeonBytes {
+struct NeonUint8 {
     using Lane = std::uint8_t;
     using Register = uint8x16_t;
     static constexpr int lanes = 16;
@@ -72,8 +72,8 @@ struct NeonBytes {
     static Register greater(Register front, Register in, Register) {
         return vmaxq_u8(front, in);
     }
-    static Register shift_down(Register from, Register above) {
-        return vextq_u8(from, above, 1);
+    static Register shift_down(Register from, Register entering) {
+        return vextq_u8(from, entering, 1);
     }
     static Lane lane0(Register r) {
         return vgetq_lane_u8(r, 0);
@@ -83,19 +83,15 @@ struct NeonBytes {
     }
 };
 
+// max10: chosen by NEON's 32 registers, untimed (doc/performance.md): with
+// 10 a step the chain stays in registers; with 12 GCC spills.
+constexpr LaneSweep<std::int32_t> max10_in32[] = {sweep_of<NeonInt32, 10>()};
+constexpr LaneSweep<std::int16_t> max10_in16[] = {sweep_of<NeonInt16, 10>()};
+constexpr LaneSweep<std::uint8_t> max10_in8[] = {sweep_of<NeonUint8, 10>()};
+
 } // namespace
 
-void neon_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<NeonHalves, neon_sweep16_width>(values, count, first);
-}
-
-void neon_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<NeonBytes, neon_sweep8_width>(values, count, first);
-}
-
-void neon_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Neon, neon_sweep_width>(values, count, first);
-}
+extern const PathSweeps neon_max10 = {max10_in32, max10_in16, max10_in8};
 
 } // namespace sweeps
 

@@ -25,7 +25,7 @@ template <class LaneType> struct Sse41Register {
     }
 };
 
-struct Sse41 : Sse41Register<std::int32_t> {
+struct Sse41Int32 : Sse41Register<std::int32_t> {
     static Register broadcast(std::int32_t value) {
         return _mm_set1_epi32(value);
     }
@@ -35,13 +35,13 @@ struct Sse41 : Sse41Register<std::int32_t> {
     static Register greater(Register front, Register in, Register) {
         return _mm_max_epi32(front, in);
     }
-    static Register shift_down(Register from, Register above) {
-        return _mm_alignr_epi8(above, from, 4);
+    static Register shift_down(Register from, Register entering) {
+        return _mm_alignr_epi8(entering, from, 4);
     }
 };
 
 // The same on 16-bit lanes, and on unsigned 8-bit ones.
-struct Sse41Halves : Sse41Register<std::int16_t> {
+struct Sse41Int16 : Sse41Register<std::int16_t> {
     static Register broadcast(Lane value) {
         return _mm_set1_epi16(value);
     }
@@ -51,12 +51,12 @@ struct Sse41Halves : Sse41Register<std::int16_t> {
     static Register greater(Register front, Register in, Register) {
         return _mm_max_epi16(front, in);
     }
-    static Register shift_down(Register from, Register above) {
-        return _mm_alignr_epi8(above, from, 2);
+    static Register shift_down(Register from, Register entering) {
+        return _mm_alignr_epi8(entering, from, 2);
     }
 };
 
-struct Sse41Bytes : Sse41Register<std::uint8_t> {
+struct Sse41Uint8 : Sse41Register<std::uint8_t> {
     static Register broadcast(Lane value) {
         return _mm_set1_epi8(static_cast<char>(value));
     }
@@ -66,24 +66,22 @@ struct Sse41Bytes : Sse41Register<std::uint8_t> {
     static Register greater(Register front, Register in, Register) {
         return _mm_max_epu8(front, in);
     }
-    static Register shift_down(Register from, Register above) {
-        return _mm_alignr_epi8(above, from, 1);
+    static Register shift_down(Register from, Register entering) {
+        return _mm_alignr_epi8(entering, from, 1);
     }
 };
 
+// max6: SSE4.1 spills beyond 6 of its 16 registers; its 16-bit broadcast
+// takes a register more, so 5 there. The byte sweep's 6 spill one, at no
+// cost (the build's check of the step loops says how much). The tail is
+// short enough for the plain loop.
+constexpr LaneSweep<std::int32_t> max6_in32[] = {sweep_of<Sse41Int32, 6>()};
+constexpr LaneSweep<std::int16_t> max6_in16[] = {sweep_of<Sse41Int16, 5>()};
+constexpr LaneSweep<std::uint8_t> max6_in8[] = {sweep_of<Sse41Uint8, 6>()};
+
 } // namespace
 
-void sse41_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Sse41Halves, sse41_sweep16_width>(values, count, first);
-}
-
-void sse41_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Sse41Bytes, sse41_sweep8_width>(values, count, first);
-}
-
-void sse41_sweep(std::int32_t *values, std::int32_t count, std::int32_t first) {
-    wavefront_sweep<Sse41, sse41_sweep_width>(values, count, first);
-}
+extern const PathSweeps sse41_max6 = {max6_in32, max6_in16, max6_in8};
 
 } // namespace sweeps
 

@@ -1,89 +1,62 @@
 #pragma once
 
-// Every standard header that wavefront.hpp needs, included here, before any
-// target region begins, so that none of their code is compiled for a
-// width's instructions.
+// What a sweep file gives the sort: each of its paths' sweeps, as tables.
+// Every standard header that wavefront.hpp needs is included here, before
+// any target region begins, so that none of their code is compiled for an
+// instruction set's instructions.
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 
+// `run` runs the passes for first, first + 1, ..., first + width - 1 over
+// values[0..count), leaving the array as those passes of the plain loop
+// leave it; count - first is at least the width. `Lane` is the values' own
+// type, or a narrower one they were mapped to.
+template <class Lane> struct LaneSweep {
+    std::int32_t width; // passes per sweep
+    void (*run)(Lane *values, std::int32_t count, std::int32_t first);
+};
+
+// A path's sweeps for each lane type, widest first: each takes as many
+// passes as it can in whole sweeps of its width, the next one the passes
+// left over, and plain passes finish. For the values themselves, and for
+// them narrowed to 16-bit lanes (v - smallest - 32768) and to unsigned 8-bit
+// ones (v - smallest); empty where the path has none.
+struct PathSweeps {
+    std::span<const LaneSweep<std::int32_t>> in32;
+    std::span<const LaneSweep<std::int16_t>> in16;
+    std::span<const LaneSweep<std::uint8_t>> in8;
+};
+
+// Each path's, named by its instruction set and tuning, in the file of its
+// instruction set, which says why its sweeps are as they are. Every sweep
+// keeps its whole chain in registers in its step loop, with no load or store
+// on the stack, but for the single round trips that the build's check of the
+// step loops names, each measured to cost nothing.
 #if defined(__x86_64__)
 #define SORTER_X86_SWEEPS 1
 namespace sweeps {
-
-// The wavefront sweep on vector registers, one set of register operations
-// each; see wavefront.hpp. A sweep's width is its passes: lanes times the
-// registers a step. Each width, register count and way of taking the greater
-// was chosen by measurement (doc/performance.md); what holds for every one of
-// them is that the step loop keeps the whole chain in registers, with no
-// load or store on the stack, but for the single round trips that the
-// build's check of the step loops names, each measured to cost nothing.
-constexpr std::int32_t avx512_sweep_width = 16 * 6;
-constexpr std::int32_t avx512_max_sweep_width = 16 * 10;
-constexpr std::int32_t avx512_short_sweep_width = 16;
-void avx512_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
-void avx512_short_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
-void avx512_max_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
-void avx512_max_short_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
-constexpr std::int32_t avx2_sweep_width = 8 * 5;
-constexpr std::int32_t sse41_sweep_width = 4 * 6;
-void avx2_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
-void sse41_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
-
-// The same register counts on 16-bit lanes and on unsigned 8-bit ones: two
-// and four times the lanes, so two and four times the passes a sweep.
-// AVX-512's need AVX-512BW as well.
-constexpr std::int32_t avx512_sweep16_width = avx512_sweep_width * 2;
-constexpr std::int32_t avx512_max_sweep16_width = avx512_max_sweep_width * 2;
-constexpr std::int32_t avx512_short_sweep16_width = avx512_short_sweep_width * 2;
-constexpr std::int32_t avx512_sweep8_width = avx512_sweep_width * 4;
-constexpr std::int32_t avx512_max_sweep8_width = avx512_max_sweep_width * 4;
-constexpr std::int32_t avx512_short_sweep8_width = avx512_short_sweep_width * 4;
-void avx512_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first);
-void avx512_short_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first);
-void avx512_max_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first);
-void avx512_max_short_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first);
-void avx512_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first);
-void avx512_short_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first);
-// The same with max on cores with AVX512_VBMI as well.
-void avx512_vbmi_max_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first);
-void avx512_vbmi_max_short_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first);
-constexpr std::int32_t avx2_sweep16_width = avx2_sweep_width * 2;
-constexpr std::int32_t avx2_sweep8_width = avx2_sweep_width * 4;
-// SSE4.1's broadcast of a 16-bit value takes a register more: 5 of them.
-constexpr std::int32_t sse41_sweep16_width = 8 * 5;
-constexpr std::int32_t sse41_sweep8_width = sse41_sweep_width * 4;
-void avx2_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first);
-void avx2_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first);
-void sse41_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first);
-void sse41_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first);
-} // namespace sweeps
-
+extern const PathSweeps avx512_max10, avx512_ternlog6, avx2_max5, sse41_max6;
+}
 #else
 #define SORTER_X86_SWEEPS 0
 #endif
-
 #if defined(__aarch64__)
 #define SORTER_NEON_SWEEPS 1
 namespace sweeps {
-// Chosen by NEON's 32 registers, untimed (doc/performance.md): with 10 a
-// step the chain stays in registers; with 12 GCC spills.
-constexpr std::int32_t neon_sweep_width = 4 * 10;
-constexpr std::int32_t neon_sweep16_width = neon_sweep_width * 2;
-constexpr std::int32_t neon_sweep8_width = neon_sweep_width * 4;
-void neon_sweep(std::int32_t *values, std::int32_t count, std::int32_t first);
-void neon_sweep16(std::int16_t *values, std::int32_t count, std::int32_t first);
-void neon_sweep8(std::uint8_t *values, std::int32_t count, std::int32_t first);
-} // namespace sweeps
+extern const PathSweeps neon_max10;
+}
 #else
 #define SORTER_NEON_SWEEPS 0
 #endif
 
 // Everything between these two may use the instructions of `isa` (a string,
 // as in a target attribute), and nothing else in the program can: the code
-// is run only where the run-time check has found them. Only wavefront.hpp is
-// included inside; its standard headers are this file's.
+// is run only where the run-time check has found them. Only wavefront.hpp
+// and the register operations that files share are included inside; their
+// standard headers are this file's.
 #define SORTER_PRAGMA(text) _Pragma(#text)
 #if defined(__clang__)
 #define SORTER_TARGET_BEGIN(isa)                                                                   \

@@ -27,16 +27,17 @@
 // The lanes hold the values themselves, or order-keeping images of them
 // narrowed to 16 or 8 bits, on which every comparison has the same outcome.
 //
-// Included, inside each width's target region, by that width's file alone.
-// It includes no standard header of its own: exchange_sweeps.hpp, included
-// before the region, has them all.
-// `V` is that width's set of register operations:
+// Included, inside each instruction set's target region, by that instruction
+// set's file alone. It includes no standard header of its own:
+// exchange_sweeps.hpp, included before the region, has them all.
+// `V` is that instruction set's register operations on one lane type:
 //   Lane (the value type, whose largest value is the stand-in),
 //   Register, lanes, broadcast(value), min(a, b),
 //   greater(front, in, smaller): the greater of front and in, given the
-//       smaller of them (a width may take it from the smaller, or use max),
-//   shift_down(from, above): each lane takes the one above it in `from`,
-//       and the top lane takes lane 0 of `above`,
+//       smaller of them (it may take it from the smaller, or use max),
+//   shift_down(from, entering): each lane takes the one above it in `from`,
+//       and the top lane the value that enters, which every lane of
+//       `entering` holds,
 //   lane0(r), store(to, r).
 
 #pragma once
@@ -92,12 +93,10 @@ template <class V, int registers> struct Wavefront {
     }
 };
 
-// `passes`, the sweep's width as the path declares it, is a whole number of
-// registers.
-template <class V, std::int32_t passes>
+// One sweep of `registers` registers of V's lanes.
+template <class V, int registers>
 void wavefront_sweep(typename V::Lane *values, std::int32_t count, std::int32_t first) {
-    static_assert(passes % V::lanes == 0, "a sweep is a whole number of registers");
-    using Chain = Wavefront<V, passes / V::lanes>;
+    using Chain = Wavefront<V, registers>;
     constexpr std::ptrdiff_t width = Chain::width;
     Chain chain;
     typename V::Lane *stream = values + first;
@@ -107,7 +106,7 @@ void wavefront_sweep(typename V::Lane *values, std::int32_t count, std::int32_t 
     for (; t < width - 1; ++t) {
         chain.step(stream[t]);
     }
-    // Two steps a round: a width whose greater overwrites one of its inputs
+    // Two steps a round: a sweep whose greater overwrites one of its inputs
     // swaps the registers of fronts and handed-on values at each step, and
     // is back where it began after two.
     for (; t + 1 < length; t += 2) {
@@ -121,6 +120,11 @@ void wavefront_sweep(typename V::Lane *values, std::int32_t count, std::int32_t 
         stream[t - (width - 1)] = chain.step(Chain::top);
     }
     chain.store_fronts(stream);
+}
+
+// That sweep as a path's table holds it, with its width: the passes it makes.
+template <class V, int registers> constexpr LaneSweep<typename V::Lane> sweep_of() {
+    return {registers * V::lanes, wavefront_sweep<V, registers>};
 }
 
 } // namespace

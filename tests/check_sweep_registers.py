@@ -29,12 +29,12 @@ ALLOWED = {
     # loads the byte back, off the chain's path. A vpextrb to a register
     # instead made the sort 3.4-3.8% slower from 10,000 values (1.02 at
     # 1,000), where a build with the same max10 code gave 1.00-1.02.
-    "::Avx512VbmiBytesMax, 640>(":
+    "::Avx512VbmiUint8Max, 10>(":
         "the lane out through the stack, faster than vpextrb",
     # SSE4.1's byte chain of 6 registers: its pshufb broadcast needs a zero
     # register, so one register is spilled and reloaded at each step. With 5
     # registers and no spill the sort took 0.99-1.01 of the time.
-    "sweeps::sse41_sweep8(":
+    "::Sse41Uint8, 6>(":
         "one spilled register, no slower than 5 registers",
 }
 

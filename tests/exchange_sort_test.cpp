@@ -93,7 +93,7 @@ const ExchangePath &plain_path() {
 }
 
 // The plain loop's pass for `first`, written out here as the reference.
-template <class Lane> void plain_pass(std::vector<Lane> &values, std::int32_t first) {
+template <class Lane> void reference_pass(std::vector<Lane> &values, std::int32_t first) {
     for (std::size_t j = static_cast<std::size_t>(first) + 1; j < values.size(); ++j) {
         if (values[static_cast<std::size_t>(first)] > values[j]) {
             std::swap(values[static_cast<std::size_t>(first)], values[j]);
@@ -334,16 +334,17 @@ TEST(PlainPath, PassesExchangeInTheGivenOrder) {
     const Values after_each_pass[] = {
         {1, 5, 4, 2, 8}, {1, 2, 5, 4, 8}, {1, 2, 4, 5, 8}, {1, 2, 4, 5, 8}, {1, 2, 4, 5, 8}};
     for (std::int32_t first = 0; first < size_of(values); ++first) {
-        plain_path().sweeps[0].run(values.data(), size_of(values), first);
+        plain_pass(values.data(), size_of(values), first);
         EXPECT_EQ(values, after_each_pass[first]) << "after the pass for " << first;
     }
     Values reversed = {3, 2, 1};
-    plain_path().sweeps[0].run(reversed.data(), 3, 0);
+    plain_pass(reversed.data(), 3, 0);
     EXPECT_EQ(reversed, (Values{1, 3, 2}));
 }
 
 // Each sweep, of each width in turn, leaves the array exactly as that many
-// passes of the plain loop leave it, between guards; and no pass is left.
+// passes of the plain loop leave it, between guards; and so does each plain
+// pass left over after them.
 template <class Lane>
 void expect_lane_sweeps_as_plain_passes(std::span<const LaneSweep<Lane>> sweeps,
                                         const std::vector<Lane> &values) {
@@ -358,11 +359,15 @@ void expect_lane_sweeps_as_plain_passes(std::span<const LaneSweep<Lane>> sweeps,
     framed.insert(framed.end(), guard, guard_value);
     Lane *const array = framed.data() + guard;
     const auto count = static_cast<std::int32_t>(values.size());
+    // The library's plain pass, as a sweep of one pass.
+    const LaneSweep<Lane> plain = {1, plain_pass<Lane>};
+    std::vector<LaneSweep<Lane>> in_turn(sweeps.begin(), sweeps.end());
+    in_turn.push_back(plain);
     std::int32_t first = 0;
-    for (const LaneSweep<Lane> &sweep : sweeps) {
+    for (const LaneSweep<Lane> &sweep : in_turn) {
         for (; count - first >= sweep.width; first += sweep.width) {
             for (std::int32_t pass = first; pass < first + sweep.width; ++pass) {
-                plain_pass(expected, pass);
+                reference_pass(expected, pass);
             }
             sweep.run(array, count, first);
             ASSERT_EQ(std::vector<Lane>(array, array + count), expected)
@@ -374,7 +379,6 @@ void expect_lane_sweeps_as_plain_passes(std::span<const LaneSweep<Lane>> sweeps,
                 << "the sweep of " << sweep.width << " from " << first << " wrote outside";
         }
     }
-    ASSERT_EQ(first, count) << "passes left undone";
 }
 
 // Each sweep of every vector path, of each width in turn, leaves the array
@@ -384,7 +388,7 @@ class VectorSweeps : public PathTest {
   protected:
     static void expect_same_as_plain_passes(const Values &values) {
         const ExchangePath &path = GetParam();
-        expect_lane_sweeps_as_plain_passes(path.sweeps, values);
+        expect_lane_sweeps_as_plain_passes(path.sweeps.in32, values);
         if (testing::Test::HasFatalFailure()) {
             return;
         }
@@ -405,7 +409,7 @@ class VectorSweeps : public PathTest {
 
 TEST_P(VectorSweeps, MatchThePlainPassesOnEveryLengthToFourSweeps) {
     std::mt19937 random(11);
-    const auto longest = static_cast<std::size_t>(4 * GetParam().sweeps[0].width + 1);
+    const auto longest = static_cast<std::size_t>(4 * GetParam().sweeps.in32[0].width + 1);
     for (std::size_t length = 0; length <= longest && !HasFatalFailure(); ++length) {
         expect_same_on_every_shape(length, random);
     }
@@ -457,11 +461,11 @@ void expect_every_lane_shape(std::span<const LaneSweep<Lane>> sweeps, std::uint3
 using NarrowSweeps = PathTest;
 
 TEST_P(NarrowSweeps, SixteenBitSweepsMatchThePlainPasses) {
-    expect_every_lane_shape<std::int16_t>(GetParam().sweeps16, 17);
+    expect_every_lane_shape<std::int16_t>(GetParam().sweeps.in16, 17);
 }
 
 TEST_P(NarrowSweeps, EightBitSweepsMatchThePlainPasses) {
-    expect_every_lane_shape<std::uint8_t>(GetParam().sweeps8, 19);
+    expect_every_lane_shape<std::uint8_t>(GetParam().sweeps.in8, 19);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, NarrowSweeps, testing::ValuesIn(vector_paths), path_name);
@@ -498,12 +502,12 @@ TEST_P(ExchangeSortPaths, SortsEveryRangeAtItsEdges) {
 TEST(LaneBitsFor, TakesTheNarrowestLanesThatHoldTheRange) {
     for (const ExchangePath &path : exchange_paths()) {
         SCOPED_TRACE(std::string(path.name) + " " + path.tuning);
-        if (path.sweeps16.empty()) {
+        if (path.sweeps.in16.empty()) {
             EXPECT_EQ(lane_bits_for(path, 100000, 0), 32);
             continue;
         }
-        const std::int32_t bytes_from = path.sweeps8[0].width;
-        const std::int32_t halves_from = path.sweeps16[0].width;
+        const std::int32_t bytes_from = path.sweeps.in8[0].width;
+        const std::int32_t halves_from = path.sweeps.in16[0].width;
         EXPECT_EQ(lane_bits_for(path, bytes_from, 255), 8);
         EXPECT_EQ(lane_bits_for(path, bytes_from, 0), 8);
         EXPECT_EQ(lane_bits_for(path, bytes_from, 256), 16);
@@ -554,13 +558,13 @@ TEST(LaneBitsFor, FollowsWhatTheProcessorHas) {
         const ExchangePath &path = path_for(row.report);
         EXPECT_STREQ(path.name, row.path);
         if (row.bytes_from == 0) {
-            EXPECT_TRUE(path.sweeps8.empty() && path.sweeps16.empty());
+            EXPECT_TRUE(path.sweeps.in8.empty() && path.sweeps.in16.empty());
             EXPECT_EQ(lane_bits_for(path, 100000, 0), 32);
             continue;
         }
-        ASSERT_FALSE(path.sweeps8.empty() || path.sweeps16.empty());
-        EXPECT_EQ(path.sweeps8[0].width, row.bytes_from);
-        EXPECT_EQ(path.sweeps16[0].width, row.halves_from);
+        ASSERT_FALSE(path.sweeps.in8.empty() || path.sweeps.in16.empty());
+        EXPECT_EQ(path.sweeps.in8[0].width, row.bytes_from);
+        EXPECT_EQ(path.sweeps.in16[0].width, row.halves_from);
         EXPECT_EQ(lane_bits_for(path, row.bytes_from, 255), 8);
         EXPECT_EQ(lane_bits_for(path, row.bytes_from - 1, 255), 16);
         EXPECT_EQ(lane_bits_for(path, row.halves_from, 65535), 16);

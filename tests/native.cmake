@@ -4,32 +4,16 @@
 # SORTER_ARM64_TREE), and the checks of the program, its install and package.
 
 set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-# TARGET_sanitized: TARGET built again from the same sources with the same
-# options, and the sanitizers, linked with the sanitized copy of the core.
-function(add_sanitized_copy target)
-    get_target_property(type ${target} TYPE)
-    get_target_property(dir ${target} SOURCE_DIR)
-    get_target_property(sources ${target} SOURCES)
-    list(TRANSFORM sources PREPEND ${dir}/ REGEX "^[^/]")
-    set(copy ${target}_sanitized)
-    if(type STREQUAL "STATIC_LIBRARY")
-        add_library(${copy} STATIC ${sources})
-    else()
-        add_executable(${copy} ${sources})
-    endif()
-    foreach(property COMPILE_OPTIONS INCLUDE_DIRECTORIES INTERFACE_INCLUDE_DIRECTORIES
-                     LINK_OPTIONS LINK_LIBRARIES)
-        get_target_property(value ${target} ${property})
-        if(value)
-            list(TRANSFORM value REPLACE "^sorter_core$" sorter_core_sanitized)
-            set_property(TARGET ${copy} PROPERTY ${property} ${value})
-        endif()
-    endforeach()
-    target_compile_options(${copy} PRIVATE ${sanitizers})
-    target_link_options(${copy} PRIVATE ${sanitizers})
-endfunction()
-foreach(target sorter_core sorter exchange_sort_test number_text_test)
-    add_sanitized_copy(${target})
+# The core, the program and the unit tests again, from the same functions,
+# with the sanitizers.
+add_sorter_core(sorter_core_sanitized)
+add_sorter(sorter_sanitized sorter_core_sanitized)
+add_unit_test(exchange_sort_test_sanitized exchange_sort_test sorter_core_sanitized)
+add_unit_test(number_text_test_sanitized number_text_test sorter_core_sanitized)
+foreach(target sorter_core_sanitized sorter_sanitized exchange_sort_test_sanitized
+               number_text_test_sanitized)
+    target_compile_options(${target} PRIVATE ${sanitizers})
+    target_link_options(${target} PRIVATE ${sanitizers})
 endforeach()
 # Here only its sanitized copy runs; the sort's plain one runs on emulated processors.
 set_target_properties(number_text_test PROPERTIES EXCLUDE_FROM_ALL ON)
@@ -280,14 +264,12 @@ else()
     # The check's own test: the program from its own sources and one frame of
     # two pages, built without stack clash and control-flow protection. The
     # check must name each fault, as built and stripped.
-    get_target_property(program_sources sorter SOURCES)
-    get_target_property(core_sources sorter_core SOURCES)
-    list(TRANSFORM program_sources PREPEND ${PROJECT_SOURCE_DIR}/)
-    list(TRANSFORM core_sources PREPEND ${PROJECT_SOURCE_DIR}/)
-    add_executable(unhardened_sample ${program_sources} ${core_sources} large_frame.cpp)
-    target_include_directories(unhardened_sample PRIVATE ${PROJECT_SOURCE_DIR}/src)
-    target_compile_options(unhardened_sample PRIVATE
-                           -fno-exceptions -fno-stack-clash-protection -fcf-protection=none)
+    add_sorter_core(unhardened_core)
+    add_sorter(unhardened_sample unhardened_core)
+    target_sources(unhardened_sample PRIVATE large_frame.cpp)
+    foreach(target unhardened_core unhardened_sample)
+        target_compile_options(${target} PRIVATE -fno-stack-clash-protection -fcf-protection=none)
+    endforeach()
     set(stripped_sample ${CMAKE_CURRENT_BINARY_DIR}/unhardened_sample.stripped)
     add_custom_command(TARGET unhardened_sample POST_BUILD
         COMMAND ${CMAKE_STRIP} -o ${stripped_sample} $<TARGET_FILE:unhardened_sample>)

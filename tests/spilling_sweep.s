@@ -20,8 +20,8 @@ spilling_byte_sweep:
     jne 1b
     ret
 
-    .globl _ZN6sweeps12sse41_sweep8EPhii
-_ZN6sweeps12sse41_sweep8EPhii:
+    .globl _ZN6sweeps12_GLOBAL__N_115wavefront_sweepINS0_10Sse41Uint8ELi6EEEvPNT_4LaneEii
+_ZN6sweeps12_GLOBAL__N_115wavefront_sweepINS0_10Sse41Uint8ELi6EEEvPNT_4LaneEii:
 1:
     pminub %xmm1, %xmm2
     movaps %xmm1, -0x28(%rsp)

@@ -29,16 +29,17 @@ add_test(NAME windows_zip_holds_the_program
 add_test(NAME windows_program_uses_its_stack_guard
          COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE=$<TARGET_FILE:sorter>
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/check_stack_guard.cmake)
-get_target_property(program_sources sorter SOURCES)
-get_target_property(core_sources sorter_core SOURCES)
-list(FILTER program_sources INCLUDE REGEX "\\.cpp$")
-list(TRANSFORM program_sources PREPEND ${PROJECT_SOURCE_DIR}/)
-list(TRANSFORM core_sources PREPEND ${PROJECT_SOURCE_DIR}/)
-add_executable(unprotected_sample ${program_sources} ${core_sources})
-target_include_directories(unprotected_sample PRIVATE ${PROJECT_SOURCE_DIR}/src)
-target_compile_options(unprotected_sample PRIVATE -fno-exceptions -fno-stack-protector)
-target_link_options(unprotected_sample PRIVATE -static)
-set_property(TARGET unprotected_sample PROPERTY LINK_LIBRARIES "") # not even the guard
+add_sorter_core(unprotected_core)
+add_sorter(unprotected_sample unprotected_core)
+foreach(target unprotected_core unprotected_sample)
+    target_compile_options(${target} PRIVATE -fno-stack-protector)
+    # Not even the guard, which link_libraries() gave both.
+    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+        get_target_property(libraries ${target} ${property})
+        list(REMOVE_ITEM libraries stack_guard)
+        set_property(TARGET ${target} PROPERTY ${property} ${libraries})
+    endforeach()
+endforeach()
 add_test(NAME stack_guard_check_finds_unprotected_code
          COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE=$<TARGET_FILE:unprotected_sample>
                  "-DEXPECTED_FAULTS=main is not$<SEMICOLON>_Z13exchange_sortPii is not$<SEMICOLON>entry point"

@@ -1,0 +1,43 @@
+#pragma once
+
+// What the processor says of itself, and what the sort's paths ask of that:
+// the register sets it has and its system keeps, and the kinds of core a
+// tuning is for.
+
+#include <cstdint>
+
+// What the processor running this reports, in the order CPUID's leaves give
+// it, and which register states its system saves on a task switch (XCR0, 0
+// where the system gives no way to ask). All empty or 0 on other processors.
+struct ProcessorReport {
+    char vendor[13] = {};        // leaf 0, as "AuthenticAMD"
+    std::uint32_t leaf1_eax = 0; // family, model and stepping
+    std::uint32_t leaf1_ecx = 0;
+    std::uint32_t leaf7_ebx = 0;
+    std::uint32_t leaf7_ecx = 0;
+    std::uint64_t xcr0 = 0;
+};
+
+ProcessorReport this_processor();
+
+// Its family and model as the vendors number them.
+std::uint32_t family_of(const ProcessorReport &report);
+std::uint32_t model_of(const ProcessorReport &report);
+
+// Any processor at all.
+bool anywhere(const ProcessorReport &report);
+
+#if defined(__x86_64__)
+// Whether the processor has the registers and its system keeps them. AVX-512
+// comes with BW, which every core with AVX-512 but the Xeon Phi has, for the
+// narrower lanes.
+bool runs_avx512(const ProcessorReport &report);
+bool runs_avx512_vbmi(const ProcessorReport &report);
+bool runs_avx2(const ProcessorReport &report);
+bool runs_sse41(const ProcessorReport &report);
+
+// AMD's Zen 4 (family 19h; its earlier models, Zen 3, have no AVX-512) and
+// Zen 5 (1Ah): the cores on which max makes the faster sweep, as measured
+// (doc/performance.md).
+bool amd_zen4_or_zen5(const ProcessorReport &report);
+#endif
