@@ -4,6 +4,7 @@
 
 #include "console.hpp"
 #include "terminal_form.hpp"
+#include "texts.hpp"
 
 #include <cerrno>
 #include <clocale>
@@ -17,11 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr ConsoleText message = {
-    "\xC7\xEB\xB0\xB4\xC8\xCE\xD2\xE2\xBC\xFC\xBC\xCC\xD0\xF8. . . ",
-    "请按任意键继续. . . ",
-};
 
 // Asked once. The locale is taken from the environment only for the question:
 // everything else runs in the classic one.
@@ -138,7 +134,7 @@ void console_write(std::FILE *to, const ConsoleText &text) {
 
 void console_pause() {
     std::fflush(stdout);
-    shown_message = console_form(message, STDOUT_FILENO);
+    shown_message = console_form(pause_message, STDOUT_FILENO);
     write_ignoring_errors(shown_message);
     if (isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved_settings) == 0) {
         wait_for_key_on_terminal();

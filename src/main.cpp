@@ -5,25 +5,9 @@
 #include "console.hpp"
 #include "exchange_sort.hpp"
 #include "number_text.hpp"
+#include "texts.hpp"
 
 namespace {
-
-constexpr ConsoleText prompt = {
-    "\xC7\xEB\xCA\xE4\xC8\xEB\xD0\xE8\xD2\xAA\xC5\xC5\xD0\xF2"
-    "\xB5\xC4\xCA\xFD\xD7\xD6\xB8\xF6\xCA\xFD\xA3\xBA",
-    "请输入需要排序的数字个数：",
-};
-// Around the count.
-constexpr ConsoleText no_memory_before = {"\xCE\xDE\xB7\xA8\xCE\xAA ", "无法为 "};
-constexpr ConsoleText no_memory_after = {
-    " \xB8\xF6\xCA\xFD\xD7\xD6\xB7\xD6\xC5\xE4\xC4\xDA\xB4\xE6",
-    " 个数字分配内存",
-};
-constexpr ConsoleText write_failed = {
-    "\xD0\xB4\xC8\xEB\xB1\xEA\xD7\xBC\xCA\xE4\xB3\xF6\xCA\xA7\xB0\xDC",
-    "写入标准输出失败",
-};
-static_assert(prompt.utf8.size() == 13 * 3, "the source is read as UTF-8");
 
 // Static, so that its buffer's pages are touched only as input fills them.
 NumberInput input(0);

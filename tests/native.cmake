@@ -17,14 +17,23 @@ foreach(target sorter_core_sanitized sorter_sanitized exchange_sort_test_sanitiz
 endforeach()
 # Here only its sanitized copy runs; the sort's plain one runs on emulated processors.
 set_target_properties(number_text_test PROPERTIES EXCLUDE_FROM_ALL ON)
-gtest_discover_tests(exchange_sort_test_sanitized)
-gtest_discover_tests(number_text_test_sanitized)
+gtest_discover_tests(exchange_sort_test_sanitized PROPERTIES LABELS unit)
+gtest_discover_tests(number_text_test_sanitized PROPERTIES LABELS unit)
+
+# The program's texts in both their forms, through the system's iconv.
+add_executable(texts_test texts_test.cpp)
+target_include_directories(texts_test PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(texts_test PRIVATE GTest::gtest_main)
+gtest_discover_tests(texts_test PROPERTIES LABELS unit)
 
 # The sort where its narrow copy's storage cannot be had.
 add_executable(exchange_sort_no_memory_test exchange_sort_no_memory_test.cpp)
 target_link_libraries(exchange_sort_no_memory_test PRIVATE sorter_core GTest::gtest_main)
 target_link_options(exchange_sort_no_memory_test PRIVATE -Wl,--wrap=malloc)
-gtest_discover_tests(exchange_sort_no_memory_test)
+gtest_discover_tests(exchange_sort_no_memory_test PROPERTIES LABELS unit)
+# What the dev preset builds and runs: the unit tests, labelled so.
+add_custom_target(unit_tests DEPENDS exchange_sort_test_sanitized number_text_test_sanitized
+                  texts_test exchange_sort_no_memory_test)
 
 # No code outside the sweeps may use what the processor is checked for. The
 # check's own test: wide code outside the sweeps' namespace.
