@@ -2,18 +2,18 @@
 # program and package.
 add_test(NAME arm64_needs_only_libc
          COMMAND ${CMAKE_COMMAND} -DREADELF=${CMAKE_READELF} -DEXE=$<TARGET_FILE:sorter>
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/check_needed.cmake)
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_needed.cmake)
 # The same check on a program that needs libstdc++ too: it must refuse, and
 # name it (CMake wraps the message's lines where they fall).
 add_test(NAME needed_check_refuses_more_than_libc
          COMMAND ${CMAKE_COMMAND} -DREADELF=${CMAKE_READELF} -DEXE=$<TARGET_FILE:exchange_sort_test>
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/check_needed.cmake)
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_needed.cmake)
 set_tests_properties(needed_check_refuses_more_than_libc PROPERTIES
     PASS_REGULAR_EXPRESSION "libstdc\\+\\+\\.so")
 add_test(NAME arm64_package_depends_on_the_libc_it_needs
          COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
                  -DREADELF=${CMAKE_READELF}
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/check_arm64_package.cmake)
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_arm64_package.cmake)
 
 require_tool(HARDENING_CHECK hardening-check devscripts)
 if(HARDENING_CHECK_missing)
@@ -22,7 +22,7 @@ else()
     add_test(NAME arm64_program_is_hardened
              COMMAND ${CMAKE_COMMAND} -DHARDENING_CHECK=${HARDENING_CHECK}
                      -DPROGRAM=$<TARGET_FILE:sorter>
-                     -P ${CMAKE_CURRENT_SOURCE_DIR}/check_hardening.cmake)
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_hardening.cmake)
 endif()
 
 list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 emulator)

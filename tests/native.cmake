@@ -21,13 +21,13 @@ gtest_discover_tests(exchange_sort_test_sanitized PROPERTIES LABELS unit)
 gtest_discover_tests(number_text_test_sanitized PROPERTIES LABELS unit)
 
 # The program's texts in both their forms, through the system's iconv.
-add_executable(texts_test texts_test.cpp)
+add_executable(texts_test unit/texts_test.cpp)
 target_include_directories(texts_test PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(texts_test PRIVATE GTest::gtest_main)
 gtest_discover_tests(texts_test PROPERTIES LABELS unit)
 
 # The sort where its narrow copy's storage cannot be had.
-add_executable(exchange_sort_no_memory_test exchange_sort_no_memory_test.cpp)
+add_executable(exchange_sort_no_memory_test unit/exchange_sort_no_memory_test.cpp)
 target_link_libraries(exchange_sort_no_memory_test PRIVATE sorter_core GTest::gtest_main)
 target_link_options(exchange_sort_no_memory_test PRIVATE -Wl,--wrap=malloc)
 gtest_discover_tests(exchange_sort_no_memory_test PROPERTIES LABELS unit)
@@ -37,7 +37,7 @@ add_custom_target(unit_tests DEPENDS exchange_sort_test_sanitized number_text_te
 
 # No code outside the sweeps may use what the processor is checked for. The
 # check's own test: wide code outside the sweeps' namespace.
-set(check_wide sh ${CMAKE_CURRENT_SOURCE_DIR}/check_wide_instructions.sh)
+set(check_wide sh ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_wide_instructions.sh)
 add_test(NAME wide_instructions_only_in_the_sweeps
          COMMAND ${check_wide} ${CMAKE_OBJDUMP} $<TARGET_FILE:sorter>)
 add_sample(wide_outside_sweeps)
@@ -117,16 +117,18 @@ else()
     add_test(NAME windows_chooses_the_native_path
              COMMAND ${CMAKE_COMMAND} "-DNATIVE=$<TARGET_FILE:exchange_sort_test>"
                      "-DWINDOWS=${windows_emulator};${SORTER_WINDOWS_TREE}/tests/exchange_sort_test.exe"
-                     -P ${CMAKE_CURRENT_SOURCE_DIR}/check_same_choice.cmake)
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_same_choice.cmake)
     set_tests_properties(windows_chooses_the_native_path PROPERTIES
         FIXTURES_REQUIRED wine ENVIRONMENT "${wine_environment}")
 endif()
 
 add_executable(end_to_end_test
-    end_to_end_test.cpp differential_test.cpp terminal_pause_test.cpp child_process.cpp)
+    end_to_end/end_to_end_test.cpp end_to_end/differential_test.cpp
+    end_to_end/terminal_pause_test.cpp end_to_end/child_process.cpp)
 target_link_libraries(end_to_end_test PRIVATE GTest::gtest_main)
-# For the reader's block size alone.
-target_include_directories(end_to_end_test PRIVATE ${PROJECT_SOURCE_DIR}/src)
+# The reader's block size, and the number tokens that the unit tests share.
+target_include_directories(end_to_end_test PRIVATE ${PROJECT_SOURCE_DIR}/src
+                           ${CMAKE_CURRENT_SOURCE_DIR}/unit)
 target_compile_options(end_to_end_test PRIVATE ${sanitizers})
 target_link_options(end_to_end_test PRIVATE ${sanitizers})
 # The terminal test under a GBK locale compiles it from the system's
@@ -220,7 +222,7 @@ if(PYTHON3_missing OR TASKSET_missing)
     add_skipped_tests("${PYTHON3_missing}${TASKSET_missing}" bench_scripts_run_without_arguments)
 else()
     add_test(NAME bench_scripts_run_without_arguments
-             COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_bench_scripts.sh ${PROJECT_SOURCE_DIR}
+             COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_bench_scripts.sh ${PROJECT_SOURCE_DIR}
                      $<TARGET_FILE:sorter>)
 endif()
 
@@ -231,7 +233,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     if(PYTHON3_missing)
         add_skipped_tests("${PYTHON3_missing}" ${register_tests})
     else()
-        set(check_registers ${PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/check_sweep_registers.py)
+        set(check_registers ${PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_sweep_registers.py)
         add_test(NAME sweeps_stay_in_registers
                  COMMAND ${check_registers} ${CMAKE_OBJDUMP} $<TARGET_FILE:sorter>)
         add_sample(spilling_sweep)
@@ -244,7 +246,7 @@ endif()
 add_test(NAME installs_and_runs
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
                  -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/installed
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/check_install.cmake)
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_install.cmake)
 require_tool(MAN man man-db)
 require_tool(GROFF groff groff-base)
 if(MAN_missing OR GROFF_missing)
@@ -253,7 +255,7 @@ else()
     add_test(NAME manual_page_renders_cleanly
              COMMAND ${CMAKE_COMMAND} -DMAN=${MAN} -DBUILD_DIR=${CMAKE_BINARY_DIR}
                      -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/manual -DVERSION=${PROJECT_VERSION}
-                     -P ${CMAKE_CURRENT_SOURCE_DIR}/check_manual.cmake)
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_manual.cmake)
 endif()
 # Hardened as Debian's own packages are. Clang 14 cannot use glibc 2.36's
 # fortified printf family; the releases are GCC's.
@@ -267,7 +269,7 @@ if(HARDENING_CHECK_missing)
 else()
     set(check_hardening ${CMAKE_COMMAND} -DHARDENING_CHECK=${HARDENING_CHECK}
         -DNO_FORTIFY=${no_fortify} -DOBJDUMP=${CMAKE_OBJDUMP})
-    set(hardening_check ${CMAKE_CURRENT_SOURCE_DIR}/check_hardening.cmake)
+    set(hardening_check ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_hardening.cmake)
     add_test(NAME native_program_is_hardened
              COMMAND ${check_hardening} -DPROGRAM=$<TARGET_FILE:sorter> -P ${hardening_check})
     # The check's own test: the program from its own sources and one frame of
@@ -275,7 +277,7 @@ else()
     # check must name each fault, as built and stripped.
     add_sorter_core(unhardened_core)
     add_sorter(unhardened_sample unhardened_core)
-    target_sources(unhardened_sample PRIVATE large_frame.cpp)
+    target_sources(unhardened_sample PRIVATE checks/large_frame.cpp)
     foreach(target unhardened_core unhardened_sample)
         target_compile_options(${target} PRIVATE -fno-stack-clash-protection -fcf-protection=none)
     endforeach()
@@ -301,7 +303,7 @@ else()
                      -DHARDENING_CHECK=${HARDENING_CHECK} -DOBJDUMP=${CMAKE_OBJDUMP}
                      -DREADELF=${CMAKE_READELF} -DNO_FORTIFY=${no_fortify}
                      -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
-                     -P ${CMAKE_CURRENT_SOURCE_DIR}/check_package.cmake)
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_package.cmake)
 endif()
 
 # The fuzz target's corpus, replayed without the fuzzer.

@@ -3,32 +3,32 @@
 
 # A reference for the native tree's tests: the runtime's own text-mode
 # iostreams reading the same input.
-add_executable(text_mode_reference text_mode_reference.cpp)
+add_executable(text_mode_reference end_to_end/text_mode_reference.cpp)
 target_link_options(text_mode_reference PRIVATE -static)
 # The stack protector's guard, as the program links it, stopping an overrun.
-add_executable(stack_overrun stack_overrun.cpp)
+add_executable(stack_overrun checks/stack_overrun.cpp)
 target_link_options(stack_overrun PRIVATE -static)
 
 add_test(NAME windows_has_no_aligned_stack_moves
          COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP}
                  "-DFILES=$<TARGET_FILE:sorter>;$<TARGET_FILE:exchange_sort_test>"
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/check_stack_moves.cmake)
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_stack_moves.cmake)
 add_sample(aligned_stack_moves)
 add_test(NAME stack_check_finds_aligned_moves
          COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DFILES=${aligned_stack_moves_sample}
-                 -DEXPECT_FOUND=ON -P ${CMAKE_CURRENT_SOURCE_DIR}/check_stack_moves.cmake)
+                 -DEXPECT_FOUND=ON -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_stack_moves.cmake)
 add_test(NAME windows_wide_instructions_only_in_the_sweeps
-         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_wide_instructions.sh ${CMAKE_OBJDUMP}
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_wide_instructions.sh ${CMAKE_OBJDUMP}
                  $<TARGET_FILE:sorter> $<TARGET_FILE:exchange_sort_test>)
 add_test(NAME windows_zip_holds_the_program
          COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP}
                  -DBUILD_DIR=${CMAKE_BINARY_DIR} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/check_zip.cmake)
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_zip.cmake)
 # The program's stack guard, and the check's own test: the program from its
 # own sources without the protector, started by the runtime's entry point.
 add_test(NAME windows_program_uses_its_stack_guard
          COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE=$<TARGET_FILE:sorter>
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/check_stack_guard.cmake)
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_stack_guard.cmake)
 add_sorter_core(unprotected_core)
 add_sorter(unprotected_sample unprotected_core)
 foreach(target unprotected_core unprotected_sample)
@@ -43,10 +43,10 @@ endforeach()
 add_test(NAME stack_guard_check_finds_unprotected_code
          COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE=$<TARGET_FILE:unprotected_sample>
                  "-DEXPECTED_FAULTS=main is not$<SEMICOLON>_Z13exchange_sortPii is not$<SEMICOLON>entry point"
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/check_stack_guard.cmake)
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_stack_guard.cmake)
 add_test(NAME windows_imports_only_system_dlls
          COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE=$<TARGET_FILE:sorter>
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/check_imports.cmake)
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_imports.cmake)
 
 require_wine()
 if(wine_missing)

@@ -7,7 +7,7 @@
 // then the text. The text reaches the reader as messages on a sequenced
 // packet socket, cut at those points, so one read returns one piece.
 
-#include "../extraction.hpp"
+#include "../unit/extraction.hpp"
 #include "number_text.hpp"
 
 #include <algorithm>

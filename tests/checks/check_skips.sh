@@ -6,7 +6,7 @@
 # (CI): the tools are hidden in a mount namespace of its own, behind
 # /dev/null and an empty folder, from find_program as from the shell.
 set -eu
-source=$(cd "$(dirname "$0")/.." && pwd)
+source=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 clone="$work/a checkout with spaces"

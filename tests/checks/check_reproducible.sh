@@ -11,7 +11,7 @@
 # Needs git and what the package workflows need: MinGW-w64, the Arm cross
 # compiler, dpkg-dev.
 set -eu
-source=$(cd "$(dirname "$0")/.." && pwd)
+source=$(cd "$(dirname "$0")/../.." && pwd)
 work=${1:-$source/build/reproducible}
 rm -rf "$work"
 mkdir -p "$work"
