@@ -350,7 +350,7 @@ void expect_lane_sweeps_as_plain_passes(std::span<const LaneSweep<Lane>> sweeps,
                                         const std::vector<Lane> &values) {
     std::vector<Lane> expected = values;
     // The array between guard values, and at an odd offset that no vector
-    // width is aligned to: a sweep that writes outside it shows even where
+    // register is aligned to: a sweep that writes outside it shows even where
     // no sanitizer runs (Windows, arm64).
     constexpr std::size_t guard = 19;
     constexpr auto guard_value = static_cast<Lane>(0x5EED5EED);

@@ -214,7 +214,7 @@ TEST(WriteNumbers, WritesAsTheLibraryDoes) {
     }
 }
 
-// Values of every width and sign land at every place before the end of the
+// Values of every length and sign land at every place before the end of the
 // writer's buffer, so that each must fit in the room left there.
 TEST(WriteNumbers, FitsEveryValueAtTheEndOfItsBuffer) {
     const std::vector<std::int32_t> landing = {
