@@ -450,8 +450,16 @@ class TerminalTypeAhead : public TerminalTest<BuildAndLocale> {};
 TEST_P(TerminalTypeAhead, KeysTypedBeforeTheMessageDoNotEndTheWait) {
     const auto &[build, locale] = GetParam();
     TerminalSession session(build, locale);
-    // The second line end stands in the terminal's queue when the pause begins.
-    ASSERT_TRUE(session.answer("1 4\n\n", "4 "));
+    // The second line end stands in the terminal's queue when the pause
+    // begins. The terminal echoes it when it gets to it, which under load may
+    // be after the values are written: the screen is taken without line ends.
+    ASSERT_TRUE(session.wait_for(locale.prompt));
+    session.type("1 4\n\n");
+    ASSERT_TRUE(session.wait_for(locale.pause_message)) << testing::PrintToString(session.screen());
+    std::string shown = session.screen();
+    std::erase(shown, '\r');
+    std::erase(shown, '\n');
+    EXPECT_EQ(shown, locale.prompt + "1 4" + "4 " + locale.pause_message);
     ASSERT_TRUE(session.waits_for_key());
     EXPECT_TRUE(session.stays_running()) << "a key typed ahead ended the wait";
     session.type("x");
