@@ -37,13 +37,17 @@ if grep -v -x "$last" "$work/stubs/pinned"; then
     echo "hyperfine ran outside the mask it was given ($last)" >&2
     exit 1
 fi
-# A heading, then a line for each count the script runs by default.
+# A heading, then a line for each count the script runs by default and each
+# of its three ranges.
 counts=$(sed -n 's/^counts=\${\*:-\(.*\)}$/\1/p' "$source_dir/bench/whole_program.sh")
-expected=$(($(echo "$counts" | wc -w) + 1))
+expected=$(($(echo "$counts" | wc -w) * 3 + 1))
 rows=$(wc -l <build/whole_program/whole_program.csv)
 [ "$expected" -gt 1 ] && [ "$rows" -eq "$expected" ] ||
     { echo "whole_program.csv has $rows lines, not $expected" >&2; exit 1; }
-grep -q '^100000,0.002000,0.001250,0.002750,0.001000,0.001000,0.001000$' build/whole_program/whole_program.csv
+for range in 256 65536 4294967296; do
+    grep -q "^100000,$range,0.002000,0.001250,0.002750,0.001000,0.001000,0.001000\$" \
+        build/whole_program/whole_program.csv
+done
 if command -v gnuplot >/dev/null 2>&1; then
     sh "$source_dir/bench/plot_whole_program.sh" >/dev/null
     grep -q '<svg' build/whole_program/whole_program.svg
