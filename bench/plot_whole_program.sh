@@ -19,8 +19,9 @@ machine=${3:-$(awk -F': ' '
 frame=$(awk -F, 'NR > 1 {
         if (NR == 2 || $1 < xmin) xmin = $1; if ($1 > xmax) xmax = $1
         for (k = 3; k <= 8; k++) { if (NR == 2 && k == 3 || $k < ymin) ymin = $k; if ($k > ymax) ymax = $k }
-        if (!($1 in ticked)) {
-            ticked[$1]
+        # Counts too close to the last one ticked would overprint it.
+        if ($1 >= ticked * 1.5) {
+            ticked = $1
             tics = tics (tics == "" ? "" : ", ") "\"" ($1 >= 1000 ? $1 / 1000 "k" : $1) "\" " $1
         }
     }
