@@ -5,9 +5,23 @@
 # project's version, and a page without each of the program's texts in the
 # form it must show them: the Chinese, where the device shows UTF-8, and
 # the English meaning under the C locale.
+#
+# The Chinese page under the C locale, where it cannot show, says how to read
+# it and leaves man-db no copy to keep: with a folder for man-db's copies,
+# it is read first under C, then under UTF-8, where it must show.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+set(chinese_copies ${PREFIX}/share/man/zh_CN/cat1)
+file(MAKE_DIRECTORY ${chinese_copies})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C MANPATH=${PREFIX}/share/man
+                        ${MAN} -L zh_CN.UTF-8 sorter
+                OUTPUT_VARIABLE page ERROR_VARIABLE said)
+file(GLOB kept ${chinese_copies}/*)
+if(NOT said MATCHES "needs a UTF-8 locale: LANG=C.UTF-8 man -L zh_CN.UTF-8 sorter"
+   OR said MATCHES "special character" OR kept)
+    message(FATAL_ERROR "the Chinese page under C said:\n${said}\nand left: ${kept}")
+endif()
 set(chinese_texts "请输入需要排序的数字个数：" "请按任意键继续. . ." "无法为 N 个数字分配内存"
     "写入标准输出失败")
 set(english_texts "please enter how many numbers are to be sorted" "press any key to continue"
