@@ -21,14 +21,11 @@ gtest_discover_tests(exchange_sort_test_sanitized PROPERTIES LABELS unit)
 gtest_discover_tests(number_text_test_sanitized PROPERTIES LABELS unit)
 
 # The program's texts in both their forms, through the system's iconv.
-add_executable(texts_test unit/texts_test.cpp)
-target_include_directories(texts_test PRIVATE ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(texts_test PRIVATE GTest::gtest_main)
+add_unit_test(texts_test texts_test sorter_core)
 gtest_discover_tests(texts_test PROPERTIES LABELS unit)
 
 # The sort where its narrow copy's storage cannot be had.
-add_executable(exchange_sort_no_memory_test unit/exchange_sort_no_memory_test.cpp)
-target_link_libraries(exchange_sort_no_memory_test PRIVATE sorter_core GTest::gtest_main)
+add_unit_test(exchange_sort_no_memory_test exchange_sort_no_memory_test sorter_core)
 target_link_options(exchange_sort_no_memory_test PRIVATE -Wl,--wrap=malloc)
 gtest_discover_tests(exchange_sort_no_memory_test PROPERTIES LABELS unit)
 # What the dev preset builds and runs: the unit tests, labelled so.
@@ -269,9 +266,9 @@ if(HARDENING_CHECK_missing)
 else()
     set(check_hardening ${CMAKE_COMMAND} -DHARDENING_CHECK=${HARDENING_CHECK}
         -DNO_FORTIFY=${no_fortify} -DOBJDUMP=${CMAKE_OBJDUMP})
-    set(hardening_check ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_hardening.cmake)
+    set(hardening_script ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_hardening.cmake)
     add_test(NAME native_program_is_hardened
-             COMMAND ${check_hardening} -DPROGRAM=$<TARGET_FILE:sorter> -P ${hardening_check})
+             COMMAND ${check_hardening} -DPROGRAM=$<TARGET_FILE:sorter> -P ${hardening_script})
     # The check's own test: the program from its own sources and one frame of
     # two pages, built without stack clash and control-flow protection. The
     # check must name each fault, as built and stripped.
@@ -289,10 +286,10 @@ else()
     add_test(NAME hardening_check_finds_faults
              COMMAND ${check_hardening} -DPROGRAM=$<TARGET_FILE:unhardened_sample>
                      "-DEXPECTED_FAULTS=${unprobed}$<SEMICOLON>${no_pad}$<SEMICOLON>_Z13exchange_sortPii begins$<SEMICOLON>_Z13write_numbers begins"
-                     -P ${hardening_check})
+                     -P ${hardening_script})
     add_test(NAME hardening_check_finds_faults_stripped
              COMMAND ${check_hardening} -DPROGRAM=${stripped_sample}
-                     "-DEXPECTED_FAULTS=${unprobed}$<SEMICOLON>${no_pad}" -P ${hardening_check})
+                     "-DEXPECTED_FAULTS=${unprobed}$<SEMICOLON>${no_pad}" -P ${hardening_script})
 endif()
 require_tool(DPKG_SHLIBDEPS dpkg-shlibdeps dpkg-dev)
 if(DPKG_SHLIBDEPS_missing)

@@ -1,10 +1,10 @@
 #!/bin/sh
 # check_skips.sh: the test command on a machine without the cross compilers
 # and the GBK locale definitions, in a clone of the last commit at a path
-# holding spaces. It must pass, skip the tests of what is
-# missing, and name each missing package in its last lines. Run as root
-# (CI): the tools are hidden in a mount namespace of its own, behind
-# /dev/null and an empty folder, from find_program as from the shell.
+# holding spaces. It must pass, skip the tests of what is missing, and name
+# each missing package in its last lines. Run as root (CI): the tools are
+# hidden in a mount namespace of its own, behind /dev/null and an empty
+# folder, from find_program as from the shell.
 set -eu
 source=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
