@@ -280,6 +280,12 @@ class TerminalSession {
     std::string screen_;
 };
 
+void expect_exit_code(TerminalSession &session, int code) {
+    int status = session.wait_for_end();
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), code);
+}
+
 bool same_settings(const termios &a, const termios &b) {
     return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
            a.c_lflag == b.c_lflag && std::equal(std::begin(a.c_cc), std::end(a.c_cc), b.c_cc);
@@ -401,9 +407,7 @@ TEST_P(TerminalIgnored, SignalsTheCallerIgnoredDoNotEndTheWait) {
     kill(session.pid(), SIGHUP);
     EXPECT_TRUE(session.stays_running()) << "an ignored signal ended the wait";
     session.type("x");
-    int status = session.wait_for_end();
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    expect_exit_code(session, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, TerminalIgnored,
@@ -434,9 +438,7 @@ TEST_P(TerminalStop, RestoresTheTerminalWhileStoppedAndWaitsOnceContinued) {
     EXPECT_TRUE(session.stays_running()) << "the pause did not wait again";
 
     session.type("x");
-    int status = session.wait_for_end();
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    expect_exit_code(session, 0);
     EXPECT_TRUE(same_settings(session.settings(), before)) << "the terminal was left changed";
 }
 
@@ -463,9 +465,7 @@ TEST_P(TerminalTypeAhead, KeysTypedBeforeTheMessageDoNotEndTheWait) {
     ASSERT_TRUE(session.waits_for_key());
     EXPECT_TRUE(session.stays_running()) << "a key typed ahead ended the wait";
     session.type("x");
-    int status = session.wait_for_end();
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    expect_exit_code(session, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, TerminalTypeAhead,
@@ -480,9 +480,7 @@ class TerminalText : public TerminalTest<BuildAndLocale> {};
 TEST_P(TerminalText, WritesTheMessageOnStandardErrorInTheFormTheLocaleReads) {
     const auto &[build, locale] = GetParam();
     TerminalSession session(build, locale, OnTerminal::only_stderr);
-    int status = session.wait_for_end();
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    expect_exit_code(session, 1);
     EXPECT_EQ(session.screen(), locale.write_failed + "\r\n");
 }
 
@@ -588,9 +586,7 @@ TEST_P(TerminalLocale, ShowsTheTextsInTheFormTheLocaleReads) {
     ASSERT_TRUE(session.answer("2 7 3\n", "3 7 ")) << testing::PrintToString(session.screen());
     ASSERT_TRUE(session.waits_for_key());
     session.type("x");
-    int status = session.wait_for_end();
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    expect_exit_code(session, 0);
     EXPECT_EQ(session.screen(), locale.prompt + "2 7 3\r\n3 7 " + locale.pause_message + "\r\n");
 }
 
@@ -652,9 +648,7 @@ TEST(WindowsConsole, ShowsTheTextsAsTheirCharacters) {
     ASSERT_TRUE(session.wait_for("3 7")) << testing::PrintToString(session.screen());
     ASSERT_TRUE(session.wait_for("Press any key")) << testing::PrintToString(session.screen());
     session.type("x");
-    int status = session.wait_for_end();
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    expect_exit_code(session, 0);
     EXPECT_EQ(wine_screen_text(session.screen()),
               prompt_utf8 + "2 7 3\r\r\n3 7 Press any key to continue... ")
         << testing::PrintToString(session.screen());
@@ -668,9 +662,7 @@ TEST(WindowsConsole, ShowsTheWriteFailureAsItsCharacters) {
         return;
     }
     TerminalSession session(program, utf8_locale, OnTerminal::only_stderr);
-    int status = session.wait_for_end();
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    expect_exit_code(session, 1);
     // The runtime's CR LF, and the terminal's CR before the LF.
     EXPECT_EQ(wine_screen_text(session.screen()), write_failed_utf8 + "\r\r\n")
         << testing::PrintToString(session.screen());
