@@ -3,13 +3,11 @@
 add_test(NAME arm64_needs_only_libc
          COMMAND ${CMAKE_COMMAND} -DREADELF=${CMAKE_READELF} -DEXE=$<TARGET_FILE:sorter>
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_needed.cmake)
-# The same check on a program that needs libstdc++ too: it must refuse, and
-# name it (CMake wraps the message's lines where they fall).
-add_test(NAME needed_check_refuses_more_than_libc
-         COMMAND ${CMAKE_COMMAND} -DREADELF=${CMAKE_READELF} -DEXE=$<TARGET_FILE:exchange_sort_test>
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_needed.cmake)
-set_tests_properties(needed_check_refuses_more_than_libc PROPERTIES
-    PASS_REGULAR_EXPRESSION "libstdc\\+\\+\\.so")
+# The check's own sample: a program that needs libstdc++ too.
+add_check_samples(needed_check_rejects_its_samples
+    CHECK ${CMAKE_COMMAND} -DREADELF=${CMAKE_READELF} -DEXE={}
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_needed.cmake
+    SAMPLES $<TARGET_FILE:exchange_sort_test>=more-than-libc)
 add_test(NAME arm64_package_depends_on_the_libc_it_needs
          COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
                  -DREADELF=${CMAKE_READELF}

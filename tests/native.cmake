@@ -38,8 +38,8 @@ set(check_wide sh ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_wide_instructions.sh)
 add_test(NAME wide_instructions_only_in_the_sweeps
          COMMAND ${check_wide} ${CMAKE_OBJDUMP} $<TARGET_FILE:sorter>)
 add_sample(wide_outside_sweeps)
-add_test(NAME wide_check_finds_wide_code
-         COMMAND ${check_wide} --expect-found ${CMAKE_OBJDUMP} ${wide_outside_sweeps_sample})
+add_check_samples(wide_check_rejects_its_samples CHECK ${check_wide} ${CMAKE_OBJDUMP} {}
+                  SAMPLES ${wide_outside_sweeps_sample}=vex,mask,sse4)
 
 # The sort's tests on processors qemu-user emulates: the x86-64 baseline (no
 # SSE4.1, no XSAVE), SSE4.2, and AVX2, with the features its emulation lacks,
@@ -224,18 +224,22 @@ else()
 endif()
 
 # The sweeps' step loops keep the chain in registers in the program as it
-# ships, which GCC builds. The check's own test: a step loop that spills.
+# ships, which GCC builds. The check's own test: step loops that spill.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    set(register_tests sweeps_stay_in_registers register_check_finds_spills)
+    set(register_tests sweeps_stay_in_registers register_check_rejects_its_samples)
     if(PYTHON3_missing)
         add_skipped_tests("${PYTHON3_missing}" ${register_tests})
     else()
         set(check_registers ${PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_sweep_registers.py)
         add_test(NAME sweeps_stay_in_registers
                  COMMAND ${check_registers} ${CMAKE_OBJDUMP} $<TARGET_FILE:sorter>)
-        add_sample(spilling_sweep)
-        add_test(NAME register_check_finds_spills
-                 COMMAND ${check_registers} --expect-found ${CMAKE_OBJDUMP} ${spilling_sweep_sample})
+        foreach(sample spilling_sweep two_round_trips_sweep other_slot_sweep sweep_without_step_loop)
+            add_sample(${sample})
+        endforeach()
+        add_check_samples(register_check_rejects_its_samples
+            CHECK ${check_registers} ${CMAKE_OBJDUMP} {}
+            SAMPLES ${spilling_sweep_sample}=spill ${two_round_trips_sweep_sample}=spill
+                    ${other_slot_sweep_sample}=spill ${sweep_without_step_loop_sample}=no-step-loop)
     endif()
 endif()
 
@@ -262,16 +266,19 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 require_tool(HARDENING_CHECK hardening-check devscripts)
 if(HARDENING_CHECK_missing)
-    add_skipped_tests("${HARDENING_CHECK_missing}" native_program_is_hardened)
+    add_skipped_tests("${HARDENING_CHECK_missing}" native_program_is_hardened
+                      hardening_check_rejects_its_samples)
 else()
     set(check_hardening ${CMAKE_COMMAND} -DHARDENING_CHECK=${HARDENING_CHECK}
         -DNO_FORTIFY=${no_fortify} -DOBJDUMP=${CMAKE_OBJDUMP})
     set(hardening_script ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_hardening.cmake)
     add_test(NAME native_program_is_hardened
              COMMAND ${check_hardening} -DPROGRAM=$<TARGET_FILE:sorter> -P ${hardening_script})
-    # The check's own test: the program from its own sources and one frame of
-    # two pages, built without stack clash and control-flow protection. The
-    # check must name each fault, as built and stripped.
+    # The check's own samples, each the program from its own sources: built
+    # without stack clash and control-flow protection, with a frame of two
+    # pages, as built and stripped; with its own main protected but not the
+    # sort's core, linked lazily, and a step of one page; and started by an
+    # entry point of its own.
     add_sorter_core(unhardened_core)
     add_sorter(unhardened_sample unhardened_core)
     target_sources(unhardened_sample PRIVATE checks/large_frame.cpp)
@@ -281,15 +288,18 @@ else()
     set(stripped_sample ${CMAKE_CURRENT_BINARY_DIR}/unhardened_sample.stripped)
     add_custom_command(TARGET unhardened_sample POST_BUILD
         COMMAND ${CMAKE_STRIP} -o ${stripped_sample} $<TARGET_FILE:unhardened_sample>)
-    set(unprobed "takes [0-9]+ bytes of stack unprobed")
-    set(no_pad "main \\(.*\\) begins with no landing pad")
-    add_test(NAME hardening_check_finds_faults
-             COMMAND ${check_hardening} -DPROGRAM=$<TARGET_FILE:unhardened_sample>
-                     "-DEXPECTED_FAULTS=${unprobed}$<SEMICOLON>${no_pad}$<SEMICOLON>_Z13exchange_sortPii begins$<SEMICOLON>_Z13write_numbers begins"
-                     -P ${hardening_script})
-    add_test(NAME hardening_check_finds_faults_stripped
-             COMMAND ${check_hardening} -DPROGRAM=${stripped_sample}
-                     "-DEXPECTED_FAULTS=${unprobed}$<SEMICOLON>${no_pad}" -P ${hardening_script})
+    add_sorter(lazy_sample unhardened_core)
+    target_sources(lazy_sample PRIVATE checks/one_page_step.cpp)
+    target_link_options(lazy_sample PRIVATE -Wl,-z,lazy)
+    add_sorter(other_entry_sample sorter_core)
+    target_sources(other_entry_sample PRIVATE checks/other_entry.cpp)
+    target_link_options(other_entry_sample PRIVATE -Wl,--entry=other_entry)
+    add_check_samples(hardening_check_rejects_its_samples
+        CHECK ${check_hardening} -DPROGRAM={} -P ${hardening_script}
+        SAMPLES $<TARGET_FILE:unhardened_sample>=unprobed-step,no-landing-pad
+                ${stripped_sample}=unprobed-step,no-landing-pad
+                $<TARGET_FILE:lazy_sample>=hardening-check,unprobed-step,no-landing-pad
+                $<TARGET_FILE:other_entry_sample>=no-main)
 endif()
 require_tool(DPKG_SHLIBDEPS dpkg-shlibdeps dpkg-dev)
 if(DPKG_SHLIBDEPS_missing)

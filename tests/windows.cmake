@@ -14,9 +14,10 @@ add_test(NAME windows_has_no_aligned_stack_moves
                  "-DFILES=$<TARGET_FILE:sorter>;$<TARGET_FILE:exchange_sort_test>"
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_stack_moves.cmake)
 add_sample(aligned_stack_moves)
-add_test(NAME stack_check_finds_aligned_moves
-         COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DFILES=${aligned_stack_moves_sample}
-                 -DEXPECT_FOUND=ON -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_stack_moves.cmake)
+add_check_samples(stack_move_check_rejects_its_samples
+    CHECK ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DFILES={}
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_stack_moves.cmake
+    SAMPLES ${aligned_stack_moves_sample}=aligned-stack-move)
 add_test(NAME windows_wide_instructions_only_in_the_sweeps
          COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_wide_instructions.sh ${CMAKE_OBJDUMP}
                  $<TARGET_FILE:sorter> $<TARGET_FILE:exchange_sort_test>)
@@ -24,8 +25,10 @@ add_test(NAME windows_zip_holds_the_program
          COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP}
                  -DBUILD_DIR=${CMAKE_BINARY_DIR} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_zip.cmake)
-# The program's stack guard, and the check's own test: the program from its
-# own sources without the protector, started by the runtime's entry point.
+# The program's stack guard. The check's own samples: the program from its
+# own sources without the protector, started by the runtime's entry point;
+# and code that has one half of the guard each, with sorter_start there but
+# not the entry point.
 add_test(NAME windows_program_uses_its_stack_guard
          COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE=$<TARGET_FILE:sorter>
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_stack_guard.cmake)
@@ -40,13 +43,23 @@ foreach(target unprotected_core unprotected_sample)
         set_property(TARGET ${target} PROPERTY ${property} ${libraries})
     endforeach()
 endforeach()
-add_test(NAME stack_guard_check_finds_unprotected_code
-         COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE=$<TARGET_FILE:unprotected_sample>
-                 "-DEXPECTED_FAULTS=main is not$<SEMICOLON>_Z13exchange_sortPii is not$<SEMICOLON>entry point"
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_stack_guard.cmake)
+add_sample(misguarded LINK -nostdlib -Wl,--entry=main)
+add_check_samples(stack_guard_check_rejects_its_samples
+    CHECK ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE={}
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_stack_guard.cmake
+    SAMPLES $<TARGET_FILE:unprotected_sample>=unguarded,entry ${misguarded_sample}=unguarded,entry)
 add_test(NAME windows_imports_only_system_dlls
          COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE=$<TARGET_FILE:sorter>
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_imports.cmake)
+# The imports check's own sample: a program that takes the C++ runtime's
+# DLLs, linked without the three characteristics.
+add_executable(imports_sample checks/stack_overrun.cpp)
+target_link_options(imports_sample PRIVATE
+    -Wl,--disable-dynamicbase,--disable-high-entropy-va,--disable-nxcompat)
+add_check_samples(imports_check_rejects_its_samples
+    CHECK ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE={}
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_imports.cmake
+    SAMPLES $<TARGET_FILE:imports_sample>=imports,dynamic-base,high-entropy-va,nx-compat)
 
 require_wine()
 if(wine_missing)

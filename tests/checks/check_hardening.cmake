@@ -1,20 +1,21 @@
 # Runs Debian's hardening-check (HARDENING_CHECK) on PROGRAM, an ELF for
 # x86-64 or arm64, built as the release builds are, and fails naming every
-# fault found.
-#
-# Every line must say yes, but for two that hardening-check cannot judge
-# here, which are checked otherwise on x86-64 (OBJDUMP, GNU's or LLVM's):
-# - stack clash: it knows only the probing loop, and a frame of a few pages
-#   gets single probes instead (GCC's or, Clang's mov of 0 to the stack
-#   top). So every step of a page or more down the stack must be followed at
-#   once by its probe, as both compilers write it, loop or not; the program
-#   may well have none;
-# - control flow: Debian 12's start files (Scrt1.o, crti.o, crtn.o) lack the
-#   property note, so the linker rightly leaves any program linked there
-#   unmarked. So the program's own functions must begin with their landing
-#   pad: main, found through the entry point, which the start files hand
-#   it, so that a stripped program is judged by its own code too; and, where
-#   the program names its functions, exchange_sort and write_numbers.
+# fault found. Its clauses:
+#   hardening-check  the tool's own verdict, which fails a program without
+#       PIE, the stack protector, fortified functions, relro or immediate
+#       binding. Not on control flow: Debian 12's start files (Scrt1.o,
+#       crti.o, crtn.o) lack the property note, so the linker rightly leaves
+#       any program linked there unmarked. Nor on stack clash, where it knows
+#       only the probing loop and never fails.
+# and, on x86-64 (OBJDUMP, GNU's or LLVM's), what it cannot judge here:
+#   unprobed-step  a step of a page or more down the stack not followed at
+#       once by its probe, as both compilers write it, loop or not (GCC's or
+#       Clang's mov of 0 to the stack top); the program may well have none;
+#   no-main  the entry point, which the start files give, passes no main;
+#   no-landing-pad  one of the program's own functions does not begin with
+#       its landing pad: main, found through the entry point, so that a
+#       stripped program is judged by its own code too; and, where the
+#       program names its functions, exchange_sort and write_numbers.
 #
 # NO_FORTIFY: built by Clang 14, which cannot use glibc 2.36's fortified
 # printf family (it lacks __builtin_va_arg_pack), so the program has no
@@ -22,20 +23,19 @@
 #
 # Both objdumps' forms are read: GNU's hex immediates and LLVM's decimal
 # ones, its "start address:" and its lea's target written as 0x....
-#
-# EXPECTED_FAULTS: the check's own test (faults.cmake).
-execute_process(COMMAND ${HARDENING_CHECK} ${PROGRAM} OUTPUT_VARIABLE report ERROR_QUIET)
-set(faults "")
-set(lines "Position Independent Executable" "Stack protected" "Read-only relocations"
-          "Immediate binding")
-if(NOT NO_FORTIFY)
-    list(APPEND lines "Fortify Source functions")
+include(${CMAKE_CURRENT_LIST_DIR}/faults.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/names.cmake)
+set(skipped --nocfprotection)
+if(NO_FORTIFY)
+    list(APPEND skipped --nofortify)
 endif()
-foreach(line IN LISTS lines)
-    if(NOT report MATCHES "${line}: yes")
-        list(APPEND faults "not \"${line}: yes\"")
-    endif()
-endforeach()
+execute_process(COMMAND ${HARDENING_CHECK} ${skipped} ${PROGRAM} OUTPUT_VARIABLE report
+                RESULT_VARIABLE status ERROR_QUIET)
+if(NOT status EQUAL 0)
+    string(REGEX MATCHALL "[^\n]*: no[^\n]*" refused "${report}")
+    list(JOIN refused "," refused)
+    fault(hardening-check "${HARDENING_CHECK} exited ${status}:${refused}")
+endif()
 
 if(OBJDUMP)
     # Not demangled: function names then hold no character that a CMake list
@@ -55,7 +55,7 @@ if(OBJDUMP)
                 math(EXPR page_steps "${page_steps} + 1")
                 if(NOT step MATCHES "\n[^\n]*${probe}")
                     string(REGEX MATCH "^<[^>]+>" name "${function}")
-                    list(APPEND faults "${name} takes ${size} bytes of stack unprobed")
+                    fault(unprobed-step "${name} takes ${size} bytes of stack unprobed")
                 endif()
             endif()
         endforeach()
@@ -63,8 +63,9 @@ if(OBJDUMP)
 
     execute_process(COMMAND ${OBJDUMP} -f ${PROGRAM} OUTPUT_VARIABLE header COMMAND_ERROR_IS_FATAL ANY)
     string(REGEX REPLACE ".*start address:? 0x0*([0-9a-f]+).*" "\\1" entry "${header}")
-    # The start files' code at the entry point passes main in %rdi.
-    string(REGEX MATCH "\n *${entry}:[ \t]([^\n]*\n)+" start "${code}")
+    # The start files' code at the entry point, up to the next symbol, passes
+    # main in %rdi.
+    string(REGEX MATCH "\n *${entry}:[ \t]([^\n]+\n)+" start "${code}")
     string(REGEX MATCH "lea[q]?[ \t]+-?[0-9a-fx]+\\(%rip\\), ?%rdi[ \t]+# (0x)?([0-9a-f]+)"
            passed "${start}")
     set(starts "")
@@ -75,10 +76,10 @@ if(OBJDUMP)
         set(starts "${main}")
         set("${main}_first" "${first}")
     else()
-        list(APPEND faults "the entry point passes no main")
+        fault(no-main "the entry point, ${entry}, passes no main")
     endif()
     if(code MATCHES "<main>:")
-        foreach(name _Z13exchange_sortPii _Z13write_numbers)
+        foreach(name ${exchange_sort_symbol} ${write_numbers_symbol_prefix})
             string(REGEX MATCH "<${name}[^>\n]*>:\n[^\n]+" first "${code}")
             list(APPEND starts ${name})
             set(${name}_first "${first}")
@@ -86,7 +87,7 @@ if(OBJDUMP)
     endif()
     foreach(name IN LISTS starts)
         if(NOT "${${name}_first}" MATCHES "endbr64$")
-            list(APPEND faults "${name} begins with no landing pad")
+            fault(no-landing-pad "${name} begins with no landing pad")
         endif()
     endforeach()
     list(JOIN starts ", " starts)
@@ -94,5 +95,4 @@ if(OBJDUMP)
                    "landing pads looked for at ${starts}")
 endif()
 
-include(${CMAKE_CURRENT_LIST_DIR}/faults.cmake)
-report_faults(${PROGRAM} "${faults}" "\n${report}")
+end_check(${PROGRAM} "\n${report}")

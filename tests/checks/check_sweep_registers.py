@@ -1,14 +1,15 @@
 """Fails if the step loop of any sweep in FILES touches the stack.
 
-    check_sweep_registers.py [--expect-found] OBJDUMP FILE...
+    check_sweep_registers.py OBJDUMP FILE...
 
 A sweep is a function whose name has "sweep" in it; its step loop is the
 loop (a backward jump and what it jumps over) with the most vector mins, of
 any lane type, signed or unsigned. A load or store at the stack or frame
 pointer there is a spill of the chain, which slows every step, but for the
-round trips that ALLOWED names. Prints a verdict on each loop. With
---expect-found, fails unless every sweep has a step loop that touches the
-stack: the check's own test, on a sample of such sweeps.
+round trip that ALLOWED names. Prints a verdict on each loop, and a line
+"fault CLAUSE: ..." for each fault, its clauses:
+    spill         a step loop touches the stack beyond its allowance
+    no-step-loop  no sweep's step loop was found at all
 """
 import re
 import subprocess
@@ -90,13 +91,8 @@ def verdict(name, loop):
 
 
 def main():
-    args = sys.argv[1:]
-    expect_found = args[:1] == ["--expect-found"]
-    if expect_found:
-        args = args[1:]
-    objdump, files = args[0], args[1:]
+    objdump, files = sys.argv[1], sys.argv[2:]
     kinds = {"none": 0, "allowed": 0, "fault": 0}
-    unseen = []
     for file in files:
         disassembly = subprocess.run([objdump, "-d", "--no-show-raw-insn", "-C", file],
                                      check=True, capture_output=True, text=True).stdout
@@ -105,20 +101,17 @@ def main():
                 continue
             loop = step_loop(body)
             if not any(MIN.match(m) for _, m, _ in loop):
-                unseen.append(f"{file}: {name}")
                 continue
             kind, said = verdict(name, loop)
             kinds[kind] += 1
-            print(f"{'FAIL' if kind == 'fault' else 'ok  '} {file}: {name}: {said}")
+            print(f"{'fault spill:' if kind == 'fault' else 'ok'} {file}: {name}: {said}")
     checked = sum(kinds.values())
     print(f"{checked} step loops checked: {kinds['none']} in registers, {kinds['allowed']} "
           f"with an allowed round trip, {kinds['fault']} touching the stack")
     if checked == 0:
-        sys.exit("no sweep's step loop found")
-    if expect_found and (kinds["fault"] < checked or unseen):
-        sys.exit("sweeps of the sample not seen to touch the stack:\n" + "\n".join(unseen))
-    if not expect_found and kinds["fault"]:
-        sys.exit("step loops that touch the stack")
+        print(f"fault no-step-loop: no sweep's step loop found in {' '.join(files)}")
+    if checked == 0 or kinds["fault"]:
+        sys.exit(1)
 
 
 main()

@@ -1,19 +1,19 @@
-# report_faults(FILE FAULTS SOUND): how a check of FILE ends, having found
-# FAULTS (a list). With EXPECTED_FAULTS, the check's own test on a sample, a
-# list of patterns: it fails unless each matches a fault found. Otherwise it
-# fails naming every fault, or says SOUND.
-function(report_faults file faults sound)
-    string(REPLACE ";" "\n  " listed "${faults}")
-    if(DEFINED EXPECTED_FAULTS)
-        foreach(expected IN LISTS EXPECTED_FAULTS)
-            if(NOT listed MATCHES "${expected}")
-                message(FATAL_ERROR "${file}: no fault \"${expected}\" among:\n  ${listed}")
-            endif()
-        endforeach()
-        message(STATUS "${file}: the faults expected, among:\n  ${listed}")
-    elseif(faults)
-        message(FATAL_ERROR "${file}:\n  ${listed}\n${sound}")
-    else()
-        message(STATUS "${file}: ${sound}")
+# What every check of the build written in CMake shares with the others: one
+# line for each fault it finds, "fault CLAUSE: what", which check_samples.sh
+# reads, and the verdict at the end.
+
+# fault(CLAUSE TEXT): a fault found, against the check's clause CLAUSE.
+function(fault clause text)
+    message("fault ${clause}: ${text}")
+    set_property(GLOBAL APPEND PROPERTY check_faults "${clause}")
+endfunction()
+
+# end_check(SUBJECT SOUND): fails if any fault was found, else says SOUND.
+function(end_check subject sound)
+    get_property(found GLOBAL PROPERTY check_faults)
+    if(found)
+        list(LENGTH found count)
+        message(FATAL_ERROR "${subject}: ${count} faults, listed above")
     endif()
+    message(STATUS "${subject}: ${sound}")
 endfunction()

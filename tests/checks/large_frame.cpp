@@ -1,5 +1,6 @@
-// What the hardening check must catch, in a program otherwise the sorter's
-// own: a frame of two pages, which an unprotected build takes in one step.
+// What the hardening check must reject (unprobed-step), in a program
+// otherwise the sorter's own: a frame of two pages, which an unprotected
+// build takes in one step.
 
 #include <cstdio>
 #include <cstring>
