@@ -251,12 +251,25 @@ add_test(NAME installs_and_runs
 require_tool(MAN man man-db)
 require_tool(GROFF groff groff-base)
 if(MAN_missing OR GROFF_missing)
-    add_skipped_tests("${MAN_missing}${GROFF_missing}" manual_page_renders_cleanly)
+    add_skipped_tests("${MAN_missing}${GROFF_missing}" manual_page_renders_cleanly
+                      manual_check_rejects_its_samples)
 else()
+    set(check_manual ${CMAKE_COMMAND} -DMAN=${MAN} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+        -DVERSION=${PROJECT_VERSION})
     add_test(NAME manual_page_renders_cleanly
-             COMMAND ${CMAKE_COMMAND} -DMAN=${MAN} -DBUILD_DIR=${CMAKE_BINARY_DIR}
-                     -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/manual -DVERSION=${PROJECT_VERSION}
+             COMMAND ${check_manual} -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/manual
                      -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_manual.cmake)
+    # The check's own samples: the pages as installed, with the edits of each.
+    set(samples ${CMAKE_CURRENT_SOURCE_DIR}/checks/manual)
+    add_check_samples(manual_check_rejects_its_samples
+        CHECK ${check_manual} -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/manual_sample -DSAMPLE={}
+              -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_manual.cmake
+        SAMPLES ${samples}/warns.cmake=warnings ${samples}/english_exit_status.cmake=exit-status
+                ${samples}/chinese_exit_status.cmake=exit-status
+                ${samples}/empty_quotes.cmake=empty-quotes
+                ${samples}/missing_text.cmake=missing-text ${samples}/footer.cmake=footer
+                ${samples}/ascii_device.cmake=ascii-device
+                ${samples}/kept_copy.cmake=missing-text,kept-copy)
 endif()
 # Hardened as Debian's own packages are. Clang 14 cannot use glibc 2.36's
 # fortified printf family; the releases are GCC's.
