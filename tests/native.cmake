@@ -326,6 +326,19 @@ else()
                      -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_package.cmake)
 endif()
 
+add_test(NAME packages_take_source_date_epoch_from_the_environment
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DCXX=${CMAKE_CXX_COMPILER}
+                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/epoch
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_source_date_epoch.cmake)
+
+# What check_skips.sh, which CI runs as root, makes of a test command's
+# output: its own samples.
+set(samples ${CMAKE_CURRENT_SOURCE_DIR}/checks/skips)
+add_check_samples(skips_check_rejects_its_samples
+    CHECK sh ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_skips.sh --judge {}
+    SAMPLES "${samples}/failed_unnamed.txt=failed,unnamed-g++-mingw-w64-x86-64-posix,unnamed-g++-aarch64-linux-gnu,unnamed-locales,unnamed-devscripts"
+            "${samples}/passed_unnamed.txt=unnamed-g++-mingw-w64-x86-64-posix,unnamed-g++-aarch64-linux-gnu,unnamed-devscripts")
+
 # The fuzz target's corpus, replayed without the fuzzer.
 add_executable(number_input_fuzz_replay fuzz/number_input_fuzzer.cpp fuzz/replay.cpp)
 target_link_libraries(number_input_fuzz_replay PRIVATE sorter_core_sanitized)

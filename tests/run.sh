@@ -6,7 +6,8 @@
 # program end to end. Most tests wait more than they compute (on Wine, qemu,
 # a terminal), so four more run at once than there are CPUs, unless
 # CTEST_PARALLEL_LEVEL says otherwise. Its last lines list every test skipped
-# here, for whatever reason, with what to install where something is missing.
+# here: first for want of a package, with one line that installs them all,
+# then those that cannot run on this machine, with why.
 set -u
 cd "$(dirname "$0")/.."
 preset=${1:-test}
@@ -29,7 +30,8 @@ cmake --workflow --preset "$preset" || status=1
 trees="$trees build/$preset"
 
 # Why each test was skipped: what a test made for a missing tool says
-# ("skipped: ..."), and the message under GoogleTest's "Skipped".
+# ("skipped: ..."), and the message under GoogleTest's "Skipped". First what
+# a package cures, with one line that installs them all; then the rest.
 reasons=$(for tree in $trees; do
     log=$tree/Testing/Temporary/LastTest.log
     [ -f "$log" ] && awk '
@@ -37,9 +39,17 @@ reasons=$(for tree in $trees; do
         /^skipped: / { print substr($0, 10); next }
         /: Skipped$/ { after_skipped = 1 }' "$log"
 done | sort -u)
-if [ -n "$reasons" ]; then
+cured=$(echo "$reasons" | grep ', apt-get install ')
+if [ -n "$cured" ]; then
     echo
-    echo "Tests skipped here, and why:"
-    echo "$reasons" | sed 's/^/  /'
+    echo "Tests skipped here for want of a package, and why:"
+    echo "$cured" | sed 's/, apt-get install .*//; s/^/  /'
+    echo "To run them: apt-get install" $(echo "$cured" | sed 's/.*, apt-get install //' | sort -u)
+fi
+others=$(echo "$reasons" | grep -v ', apt-get install ' | grep .)
+if [ -n "$others" ]; then
+    echo
+    echo "Tests that cannot run on this machine, and why:"
+    echo "$others" | sed 's/^/  /'
 fi
 exit "$status"

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <random>
 #include <string>
 #include <tuple>
@@ -271,6 +272,19 @@ TEST_P(EndToEnd, ArgumentsChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Builds, EndToEnd, ValuesIn(builds_and_processors),
                          [](const auto &info) { return info.param.name; });
+
+// The sanitized build that these tests run has its sanitizers: AddressSanitizer's
+// runtime answers for its options, and UBSan's handlers are linked in.
+TEST(NativeSanitized, HasItsSanitizers) {
+    Build build = native_sanitized_build();
+    build.command.environment.push_back("ASAN_OPTIONS=help=1");
+    Outcome outcome = run_build(build, "1 5");
+    EXPECT_NE(outcome.err.find("Available flags for AddressSanitizer"), std::string::npos)
+        << outcome.err;
+    std::ifstream program(configured::native_sanitized, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(program), {}};
+    EXPECT_NE(bytes.find("__ubsan_handle_"), std::string::npos) << configured::native_sanitized;
+}
 
 // Only Wine's own failures are tried again, never the program's.
 TEST(WineRetry, TellsWineFailuresFromTheProgramsOwn) {
