@@ -33,6 +33,7 @@ execute_process(COMMAND ${HARDENING_CHECK} ${skipped} ${PROGRAM} OUTPUT_VARIABLE
                 RESULT_VARIABLE status ERROR_QUIET)
 if(NOT status EQUAL 0)
     string(REGEX MATCHALL "[^\n]*: no[^\n]*" refused "${report}")
+    list(FILTER refused EXCLUDE REGEX "\\(ignored\\)$")
     list(JOIN refused "," refused)
     fault(hardening-check "${HARDENING_CHECK} exited ${status}:${refused}")
 endif()
