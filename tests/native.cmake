@@ -271,6 +271,16 @@ else()
                 ${samples}/ascii_device.cmake=ascii-device
                 ${samples}/kept_copy.cmake=missing-text,kept-copy)
 endif()
+require_tool(TMUX tmux tmux)
+if(MAN_missing OR GROFF_missing OR TMUX_missing)
+    add_skipped_tests("${MAN_missing}${GROFF_missing}${TMUX_missing}"
+                      manual_page_reads_at_a_terminal)
+else()
+    add_test(NAME manual_page_reads_at_a_terminal
+             COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_manual_terminal.sh
+                     ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/terminal_manual
+                     ${TMUX})
+endif()
 # Hardened as Debian's own packages are. Clang 14 cannot use glibc 2.36's
 # fortified printf family; the releases are GCC's.
 set(no_fortify OFF)
