@@ -243,6 +243,16 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     endif()
 endif()
 
+# What the READMEs say the program writes, written by the native program.
+if(PYTHON3_missing)
+    add_skipped_tests("${PYTHON3_missing}" readme_examples_hold)
+else()
+    add_test(NAME readme_examples_hold
+             COMMAND ${PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_readme_examples.py
+                     $<TARGET_FILE:sorter> ${PROJECT_SOURCE_DIR}/README.md
+                     ${PROJECT_SOURCE_DIR}/README.zh-CN.md)
+endif()
+
 # Installed as a user installs it, and its manual pages as man shows them.
 add_test(NAME installs_and_runs
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
