@@ -38,7 +38,7 @@ $frame
 set ytics (0.5, 1, 2, 5, 10, 20, 50, 100, 200, 500, 1000)
 set xlabel "values sorted"
 set ylabel "whole run (ms)"
-set title "sorter beside sort -n on each range: median of hyperfine's runs, bars first to third quartile\n{/*0.8 $machine}"
+set title "sorter beside sort -n on each range: median of the alternated runs, bars first to third quartile\n{/*0.8 $machine}"
 # The script writes the ranges in this order for each count.
 names = "range-256 range-65536 full-range"
 plot for [i = 0:2] "$csv" skip 1 every 3::i using 1:(\$3*1000):(\$4*1000):(\$5*1000) \

@@ -1,40 +1,38 @@
 #!/bin/sh
 # check_bench_scripts.sh SOURCE_DIR SORTER
 # Runs the whole-program benchmark and its plot as the README shows them, with
-# no arguments, from a checkout-like folder, the benchmark under a narrowed
-# affinity mask, which it must pin inside. hyperfine is replaced by a stand-in
-# that runs each command once, notes the CPUs it may use and reports made-up
-# times, so that the run takes seconds; the plot runs only where gnuplot is
-# installed.
+# no arguments, from a checkout-like folder; the benchmark must pin itself to
+# the last CPU of the mask it is given. spawn_alternately is replaced by a
+# stand-in that runs each command once, notes the CPUs it may use and reports
+# made-up times, so that the run takes seconds; the plot runs only where
+# gnuplot is installed.
 set -eu
 source_dir=$1
 sorter=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/build/release" "$work/stubs"
+mkdir -p "$work/build/release" "$work/build/bench/bench"
 ln -s "$sorter" "$work/build/release/sorter"
-cat >"$work/stubs/hyperfine" <<'STUB'
+stub=$work/build/bench/bench/spawn_alternately
+cat >"$stub" <<'STUB'
 #!/bin/sh
 set -eu
 sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status >>"${0%/*}/pinned"
-json=
-while [ $# -gt 0 ]; do
-    case $1 in
-    --export-json) json=$2; shift 2 ;;
-    --command-name) shift 2; sh -c "$1" || { echo "failed: $1" >&2; exit 1; }; shift ;;
-    --warmup | --min-runs) shift 2 ;;
-    *) shift ;;
-    esac
+input=$2
+shift 2
+for command in "$@"; do
+    $command <"$input" >/dev/null || { echo "failed: $command" >&2; exit 1; }
 done
-printf '{"results": [{"times": [0.001, 0.002, 0.002, 0.003]}, {"times": [0.001, 0.001, 0.001, 0.001]}]}\n' >"$json"
+printf '%-40s median %7.1f us (quartiles %7.1f %7.1f), %.3f x the last\n' \
+    "$1" 2000 1250 2750 2 "$2" 1000 1000 1000 1
 STUB
-chmod +x "$work/stubs/hyperfine"
+chmod +x "$stub"
 cd "$work"
 allowed=$(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status)
 last=${allowed##*[,-]}
-PATH="$work/stubs:$PATH" taskset -c "$last" sh "$source_dir/bench/whole_program.sh" >/dev/null
-if grep -v -x "$last" "$work/stubs/pinned"; then
-    echo "hyperfine ran outside the mask it was given ($last)" >&2
+sh "$source_dir/bench/whole_program.sh" >/dev/null
+if grep -v -x "$last" "$work/build/bench/bench/pinned"; then
+    echo "spawn_alternately ran outside the mask it was given ($last)" >&2
     exit 1
 fi
 # A heading, then a line for each count the script runs by default and each
