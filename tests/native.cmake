@@ -247,10 +247,15 @@ endif()
 if(PYTHON3_missing)
     add_skipped_tests("${PYTHON3_missing}" readme_examples_hold)
 else()
+    set(check_readme ${PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_readme_examples.py
+        $<TARGET_FILE:sorter>)
     add_test(NAME readme_examples_hold
-             COMMAND ${PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_readme_examples.py
-                     $<TARGET_FILE:sorter> ${PROJECT_SOURCE_DIR}/README.md
+             COMMAND ${check_readme} ${PROJECT_SOURCE_DIR}/README.md
                      ${PROJECT_SOURCE_DIR}/README.zh-CN.md)
+    set(samples ${CMAKE_CURRENT_SOURCE_DIR}/checks/readme)
+    add_check_samples(readme_check_rejects_its_samples CHECK ${check_readme} {}
+        SAMPLES ${samples}/opening.md=opening ${samples}/table.md=table
+                ${samples}/pipe.md=pipe ${samples}/none.md=none)
 endif()
 
 # Installed as a user installs it, and its manual pages as man shows them.
@@ -284,12 +289,17 @@ endif()
 require_tool(TMUX tmux tmux)
 if(MAN_missing OR GROFF_missing OR TMUX_missing)
     add_skipped_tests("${MAN_missing}${GROFF_missing}${TMUX_missing}"
-                      manual_page_reads_at_a_terminal)
+                      manual_page_reads_at_a_terminal manual_terminal_check_rejects_its_samples)
 else()
+    set(check_terminal sh ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_manual_terminal.sh
+        ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
     add_test(NAME manual_page_reads_at_a_terminal
-             COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_manual_terminal.sh
-                     ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/terminal_manual
-                     ${TMUX})
+             COMMAND ${check_terminal} ${CMAKE_CURRENT_BINARY_DIR}/terminal_manual ${TMUX})
+    set(samples ${CMAKE_CURRENT_SOURCE_DIR}/checks/manual_terminal)
+    add_check_samples(manual_terminal_check_rejects_its_samples
+        CHECK ${check_terminal} ${CMAKE_CURRENT_BINARY_DIR}/terminal_manual_sample ${TMUX} {}
+        SAMPLES ${samples}/aborting.sed=no-notice,man-said ${samples}/ending_cleanly.sed=kept
+                ${samples}/english_title.sed=no-chinese)
 endif()
 # Hardened as Debian's own packages are. Clang 14 cannot use glibc 2.36's
 # fortified printf family; the releases are GCC's.

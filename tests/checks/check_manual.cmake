@@ -1,7 +1,7 @@
 # Installs BUILD_DIR into PREFIX and reads both manual pages as `man` finds
 # and shows them, each under C and under UTF-8. Its clauses:
 #   warnings      man fails or warns;
-#   exit-status   the page lacks an exit status (0, 1, 130, 141) or its meaning;
+#   exit-status   the page lacks an exit status (0, 1, 130, 131, 141) or its meaning;
 #   empty-quotes  the page shows empty quotes;
 #   missing-text  the page lacks one of the program's texts in its language
 #                 (the English page gives their meaning, the Chinese page the
@@ -57,9 +57,9 @@ set(english_texts "please enter how many numbers are to be sorted" "press any ke
     "cannot allocate memory for N numbers" "writing standard output failed")
 # Each status with its meaning, as the exit status section joined reads.
 set(english_statuses "EXIT STATUS 0 [^.]*reached its end" "[^0-9]1 [^.]*could not be obtained"
-    "141 \\(SIGPIPE\\)" "130 \\(SIGINT\\)")
-set(chinese_statuses "退出状态 0 运行到了最后" "[^0-9]1 无法为这些值分配内存"
-    "SIGPIPE 结束，退出状态为 141" "130（SIGINT）")
+    "141 \\(SIGPIPE\\)" "130 \\(SIGINT\\)" "131 \\(SIGQUIT\\)")
+set(chinese_statuses "退出状态 0 程序运行结束" "[^0-9]1 无法为这些值分配内存"
+    "SIGPIPE 结束，退出状态为 141" "130（SIGINT）" "131（SIGQUIT")
 foreach(reading "en;C;EXAMPLES;english" "en;C.UTF-8;EXAMPLES;english"
                 "zh_CN.UTF-8;C.UTF-8;示例;chinese")
     list(GET reading 0 page_locale)

@@ -2,16 +2,16 @@
 """check_readme_examples.py PROGRAM README...
 
 Runs the examples each README gives on PROGRAM, the native build, and
-compares what it writes with what the README says it writes:
-- the opening screen (the first ```text block, which starts with the prompt): what is
-  typed after the prompt and on the lines that follow is the input, and the
-  last line is what the program writes after the prompt;
-- every "`input` gives `output`" of the bad-input table (in Chinese
-  "得到" or "输出"), the values exactly as written, their spaces included;
-- every ```sh block of commands that run build/release/sorter and is
-  followed by a ```text block: the commands' output, line by line.
-A README with none of these fails, so that a reworded table is not passed
-over in silence.
+compares what it writes with what the README says it writes. Its clauses:
+  opening  the opening screen (the first ```text block that follows no
+           ```sh block and starts with the prompt: what follows the prompt and the lines after it are
+           the input, the last line what the program writes after it);
+  table    an "`input` gives `output`" of the bad-input table (in Chinese
+           "得到" or "输出"), the values exactly as written, spaces included;
+  pipe     a ```sh block of commands that run build/release/sorter, followed
+           by a ```text block: the commands' output, line by line;
+  none     a README with none of these, so that a reworded table is not
+           passed over in silence.
 """
 import re
 import subprocess
@@ -41,7 +41,9 @@ def check(program, readme):
     faults = []
     examples = 0
     blocks = list(BLOCK.finditer(text))
-    screens = [block for block in blocks if block.group(1) == "text"][:1]
+    outputs = [after for block, after in zip(blocks, blocks[1:])
+               if block.group(1) == "sh" and not text[block.end():after.start()].strip()]
+    screens = [block for block in blocks if block.group(1) == "text" and block not in outputs][:1]
     for block in screens:
         if block.group(2).startswith(PROMPT):
             lines = block.group(2)[len(PROMPT):].rstrip("\n").split("\n")
@@ -50,14 +52,14 @@ def check(program, readme):
             written, why = values_written(program, given)
             examples += 1
             if why or (written + PAUSE).rstrip() != expected.rstrip():
-                faults.append(f"the opening screen: {given!r} gives {written!r} then the pause"
+                faults.append(f"opening: {given!r} gives {written!r} then the pause"
                               f" ({why or 'as the program writes'}), not {expected!r}")
     for pair in PAIR.finditer(text):
         given = pair.group(1).replace("\\|", "|")
         written, why = values_written(program, given)
         examples += 1
         if why or written != pair.group(2):
-            faults.append(f"`{given}` gives `{written}` ({why or 'as the program writes'}),"
+            faults.append(f"table: `{given}` gives `{written}` ({why or 'as the program writes'}),"
                           f" not `{pair.group(2)}`")
     for block, after in zip(blocks, blocks[1:]):
         commands = block.group(2)
@@ -71,12 +73,12 @@ def check(program, readme):
         written = [line.rstrip() for line in done.stdout.decode().split("\n")]
         expected = [line.rstrip() for line in after.group(2).split("\n")]
         if done.returncode != 0 or done.stderr or written != expected:
-            faults.append(f"{commands.strip()!r} exited {done.returncode} and wrote"
+            faults.append(f"pipe: {commands.strip()!r} exited {done.returncode} and wrote"
                           f" {done.stdout.decode()!r} ({done.stderr.decode()!r} on standard"
                           f" error), not {after.group(2)!r}")
     if examples == 0:
-        faults.append("no example found")
-    return [f"{readme}: {fault}" for fault in faults], examples
+        faults.append("none: no example found")
+    return faults, examples
 
 
 def main():
@@ -85,7 +87,8 @@ def main():
     for readme in readmes:
         faults, examples = check(program, readme)
         for fault in faults:
-            print(fault)
+            clause, what = fault.split(": ", 1)
+            print(f"fault {clause}: {readme}: {what}")
         failed = failed or bool(faults)
         print(f"{readme}: {examples} examples run, {len(faults)} not as written")
     sys.exit(1 if failed else 0)
