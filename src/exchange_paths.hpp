@@ -45,7 +45,6 @@ int lane_bits_for(const ExchangePath &path, std::int32_t count, std::uint32_t ra
 
 // The sort in the path's sweeps for the lanes lane_bits_for chooses, each
 // taking whole sweeps of its width from where the one before it stopped,
-// then plain passes. In narrower lanes it sorts a copy of the values
-// narrowed, then widens it back; where the copy's storage cannot be had, in
-// 32 bits.
+// then plain passes. In narrower lanes it narrows the values in their own
+// storage, sorts them there and widens them back; it allocates nothing.
 void exchange_sort_with(const ExchangePath &path, std::int32_t *values, std::int32_t count);

@@ -1,8 +1,10 @@
 #include "exchange_paths.hpp"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstddef>
+#include <cstring>
 #include <iterator>
+#include <new>
 #include <utility>
 
 namespace {
@@ -68,28 +70,45 @@ void sort_in(std::span<const LaneSweep<Lane>> sweeps, Lane *values, std::int32_t
     }
 }
 
+// Values a block takes through the stack on their way into lanes and back.
+constexpr std::size_t block = 256;
+
 // Sorts the values as `Lane`s, v - smallest + offset, which keep their order
-// and their equalities; false where the copy's storage cannot be had.
+// and their equalities, in the values' own storage: the k-th lane lies at
+// byte k * sizeof(Lane), which the k-th value's first byte never precedes,
+// so the lanes are laid forward, behind the values still to be read, and the
+// values widened back from the end, ahead of the lanes still to be read.
+// Each block goes through the stack, and the storage is reached only by
+// memcpy, so that no access of one type can be moved past one of the other.
 template <class Lane>
-bool sort_narrowed(std::span<const LaneSweep<Lane>> sweeps, std::int32_t *values,
+void sort_narrowed(std::span<const LaneSweep<Lane>> sweeps, std::int32_t *values,
                    std::int32_t count, std::int32_t smallest, std::int32_t offset) {
     const auto length = static_cast<std::size_t>(count);
-    auto *narrow = static_cast<Lane *>(std::malloc(sizeof(Lane) * length));
-    if (narrow == nullptr) {
-        return false;
-    }
+    auto *storage = reinterpret_cast<unsigned char *>(values);
     const std::uint32_t base =
         static_cast<std::uint32_t>(smallest) - static_cast<std::uint32_t>(offset);
-    for (std::size_t k = 0; k < length; ++k) {
-        narrow[k] = static_cast<Lane>(static_cast<std::uint32_t>(values[k]) - base);
+    std::int32_t wide[block];
+    Lane narrow[block];
+    for (std::size_t first = 0; first < length; first += block) {
+        const std::size_t size = std::min(block, length - first);
+        std::memcpy(wide, storage + first * sizeof(std::int32_t), size * sizeof(std::int32_t));
+        for (std::size_t k = 0; k < size; ++k) {
+            narrow[k] = static_cast<Lane>(static_cast<std::uint32_t>(wide[k]) - base);
+        }
+        std::memcpy(storage + first * sizeof(Lane), narrow, size * sizeof(Lane));
     }
-    sort_in(sweeps, narrow, count);
-    for (std::size_t k = 0; k < length; ++k) {
-        values[k] = static_cast<std::int32_t>(
-            static_cast<std::uint32_t>(static_cast<std::int32_t>(narrow[k])) + base);
+    sort_in(sweeps, std::launder(reinterpret_cast<Lane *>(storage)), count);
+    for (std::size_t end = length; end > 0;) {
+        const std::size_t size = end % block == 0 ? block : end % block;
+        const std::size_t first = end - size;
+        std::memcpy(narrow, storage + first * sizeof(Lane), size * sizeof(Lane));
+        for (std::size_t k = 0; k < size; ++k) {
+            wide[k] = static_cast<std::int32_t>(
+                static_cast<std::uint32_t>(static_cast<std::int32_t>(narrow[k])) + base);
+        }
+        std::memcpy(storage + first * sizeof(std::int32_t), wide, size * sizeof(std::int32_t));
+        end = first;
     }
-    std::free(narrow);
-    return true;
 }
 
 } // namespace
@@ -111,8 +130,12 @@ void exchange_sort_with(const ExchangePath &path, std::int32_t *values, std::int
         const std::uint32_t range =
             static_cast<std::uint32_t>(*largest) - static_cast<std::uint32_t>(low);
         const int bits = lane_bits_for(path, count, range);
-        if ((bits == 8 && sort_narrowed(path.sweeps.in8, values, count, low, 0)) ||
-            (bits == 16 && sort_narrowed(path.sweeps.in16, values, count, low, INT16_MIN))) {
+        if (bits == 8) {
+            sort_narrowed(path.sweeps.in8, values, count, low, 0);
+            return;
+        }
+        if (bits == 16) {
+            sort_narrowed(path.sweeps.in16, values, count, low, INT16_MIN);
             return;
         }
     }

@@ -24,13 +24,10 @@ gtest_discover_tests(number_text_test_sanitized PROPERTIES LABELS unit)
 add_unit_test(texts_test texts_test sorter_core)
 gtest_discover_tests(texts_test PROPERTIES LABELS unit)
 
-# The sort where its narrow copy's storage cannot be had.
-add_unit_test(exchange_sort_no_memory_test exchange_sort_no_memory_test sorter_core)
-target_link_options(exchange_sort_no_memory_test PRIVATE -Wl,--wrap=malloc)
-gtest_discover_tests(exchange_sort_no_memory_test PROPERTIES LABELS unit)
+gtest_discover_tests(exchange_sort_allocation_test PROPERTIES LABELS unit)
 # What the dev preset builds and runs: the unit tests, labelled so.
 add_custom_target(unit_tests DEPENDS exchange_sort_test_sanitized number_text_test_sanitized
-                  texts_test exchange_sort_no_memory_test)
+                  texts_test exchange_sort_allocation_test)
 
 # No code outside the sweeps may use what the processor is checked for. The
 # check's own test: wide code outside the sweeps' namespace.

@@ -64,17 +64,18 @@ add_check_samples(imports_check_rejects_its_samples
 require_wine()
 if(wine_missing)
     add_skipped_tests("${wine_missing}" wine_prefix_start wine_prefix_stop
-                      windows_exchange_sort_test windows_number_text_test
-                      windows_stack_guard_stops_an_overrun)
+                      windows_exchange_sort_test windows_exchange_sort_allocation_test
+                      windows_number_text_test windows_stack_guard_stops_an_overrun)
     return()
 endif()
 set(wine_prefix ${CMAKE_BINARY_DIR}/wineprefix)
 add_wine_prefix(${wine_prefix} ${CMAKE_CROSSCOMPILING_EMULATOR})
 # Every path this processor has, over the system's C runtime.
 add_test(NAME windows_exchange_sort_test COMMAND exchange_sort_test)
+add_test(NAME windows_exchange_sort_allocation_test COMMAND exchange_sort_allocation_test)
 add_test(NAME windows_stack_guard_stops_an_overrun COMMAND stack_overrun)
 add_test(NAME windows_number_text_test COMMAND number_text_test)
-set(wine_tests windows_exchange_sort_test windows_number_text_test
-    windows_stack_guard_stops_an_overrun)
+set(wine_tests windows_exchange_sort_test windows_exchange_sort_allocation_test
+    windows_number_text_test windows_stack_guard_stops_an_overrun)
 set_tests_properties(${wine_tests} PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT "${wine_environment}")
 set_tests_properties(wine_leaves_the_home_folder_alone PROPERTIES DEPENDS "${wine_tests}")
