@@ -70,16 +70,37 @@ void sort_in(std::span<const LaneSweep<Lane>> sweeps, Lane *values, std::int32_t
     }
 }
 
-// Values a block takes through the stack on their way into lanes and back.
-constexpr std::size_t block = 256;
+// Lane k of the narrowed values lies at byte k * sizeof(Lane) of their
+// storage, value k at byte 4k. So the values [first, first + size) narrow
+// into bytes that none of them occupies wherever size <= first, and back
+// again: blocks of 1, 2, 4, ... values, beyond the first value, which goes
+// alone. Each block's two ranges are apart (hence __restrict, so that the
+// loop vectorises), and its lanes go in as bytes, by memcpy, which makes
+// them objects of that type, as the widened values do on the way back; no
+// compiler may move an access of one type past one of the other.
+
+template <class Lane>
+void narrow_block(const std::int32_t *__restrict from, unsigned char *__restrict to,
+                  std::size_t size, std::uint32_t base) {
+    for (std::size_t k = 0; k < size; ++k) {
+        const auto lane = static_cast<Lane>(static_cast<std::uint32_t>(from[k]) - base);
+        std::memcpy(to + k * sizeof lane, &lane, sizeof lane);
+    }
+}
+
+template <class Lane>
+void widen_block(const Lane *__restrict from, unsigned char *__restrict to, std::size_t size,
+                 std::uint32_t base) {
+    for (std::size_t k = 0; k < size; ++k) {
+        const auto value = static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(static_cast<std::int32_t>(from[k])) + base);
+        std::memcpy(to + k * sizeof value, &value, sizeof value);
+    }
+}
 
 // Sorts the values as `Lane`s, v - smallest + offset, which keep their order
-// and their equalities, in the values' own storage: the k-th lane lies at
-// byte k * sizeof(Lane), which the k-th value's first byte never precedes,
-// so the lanes are laid forward, behind the values still to be read, and the
-// values widened back from the end, ahead of the lanes still to be read.
-// Each block goes through the stack, and the storage is reached only by
-// memcpy, so that no access of one type can be moved past one of the other.
+// and their equalities, in the values' own storage: narrowed forward, sorted,
+// and widened back from the end.
 template <class Lane>
 void sort_narrowed(std::span<const LaneSweep<Lane>> sweeps, std::int32_t *values,
                    std::int32_t count, std::int32_t smallest, std::int32_t offset) {
@@ -87,28 +108,20 @@ void sort_narrowed(std::span<const LaneSweep<Lane>> sweeps, std::int32_t *values
     auto *storage = reinterpret_cast<unsigned char *>(values);
     const std::uint32_t base =
         static_cast<std::uint32_t>(smallest) - static_cast<std::uint32_t>(offset);
-    std::int32_t wide[block];
-    Lane narrow[block];
-    for (std::size_t first = 0; first < length; first += block) {
-        const std::size_t size = std::min(block, length - first);
-        std::memcpy(wide, storage + first * sizeof(std::int32_t), size * sizeof(std::int32_t));
-        for (std::size_t k = 0; k < size; ++k) {
-            narrow[k] = static_cast<Lane>(static_cast<std::uint32_t>(wide[k]) - base);
-        }
-        std::memcpy(storage + first * sizeof(Lane), narrow, size * sizeof(Lane));
+    narrow_block<Lane>(values, storage, 1, base);
+    std::size_t first = 1;
+    for (; first < length; first *= 2) {
+        narrow_block<Lane>(values + first, storage + first * sizeof(Lane),
+                           std::min(first, length - first), base);
     }
-    sort_in(sweeps, std::launder(reinterpret_cast<Lane *>(storage)), count);
-    for (std::size_t end = length; end > 0;) {
-        const std::size_t size = end % block == 0 ? block : end % block;
-        const std::size_t first = end - size;
-        std::memcpy(narrow, storage + first * sizeof(Lane), size * sizeof(Lane));
-        for (std::size_t k = 0; k < size; ++k) {
-            wide[k] = static_cast<std::int32_t>(
-                static_cast<std::uint32_t>(static_cast<std::int32_t>(narrow[k])) + base);
-        }
-        std::memcpy(storage + first * sizeof(std::int32_t), wide, size * sizeof(std::int32_t));
-        end = first;
+    Lane *lanes = std::launder(reinterpret_cast<Lane *>(storage));
+    sort_in(sweeps, lanes, count);
+    while (first > 1) {
+        first /= 2;
+        widen_block(lanes + first, storage + first * sizeof(std::int32_t),
+                    std::min(first, length - first), base);
     }
+    widen_block(lanes, storage, 1, base);
 }
 
 } // namespace

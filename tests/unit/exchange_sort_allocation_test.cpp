@@ -1,8 +1,10 @@
 // The sort allocates nothing, on any path and in any lanes: every allocation
 // this program makes is counted, through operator new, replaced here, and
 // through the C allocation functions, which the link wraps
-// (-Wl,--wrap=malloc and the rest, each forwarded to the real one), in every
-// object linked, the core's among them.
+// (-Wl,--wrap=malloc and the rest, each forwarded to the real one) in every
+// object linked, the core's among them. MinGW-w64 imports _aligned_malloc
+// by its import-table name, which no wrap reaches: there aligned new alone
+// counts it.
 
 #include "exchange_paths.hpp"
 
@@ -44,13 +46,7 @@ void *__wrap_realloc(void *block, std::size_t size) {
     return __real_realloc(block, size);
 }
 
-#if defined(_WIN32)
-void *__real__aligned_malloc(std::size_t size, std::size_t alignment);
-void *__wrap__aligned_malloc(std::size_t size, std::size_t alignment) {
-    ++allocations;
-    return __real__aligned_malloc(size, alignment);
-}
-#else
+#if !defined(_WIN32)
 void *__real_aligned_alloc(std::size_t alignment, std::size_t size);
 int __real_posix_memalign(void **block, std::size_t alignment, std::size_t size);
 void *__wrap_aligned_alloc(std::size_t alignment, std::size_t size) {
@@ -72,10 +68,11 @@ namespace {
 }
 } // namespace
 
-// Through the wrapped functions, so counted there; the nothrow forms come to
-// these by the standard library's own definitions.
+// Counted here, each from the real function; the nothrow forms come to these
+// by the standard library's own definitions.
 void *operator new(std::size_t size) {
-    void *block = std::malloc(size == 0 ? 1 : size);
+    ++allocations;
+    void *block = __real_malloc(size == 0 ? 1 : size);
     if (block == nullptr) {
         std::abort();
     }
@@ -98,13 +95,14 @@ void operator delete[](void *block, std::size_t) noexcept {
 }
 
 void *operator new(std::size_t size, std::align_val_t alignment) {
+    ++allocations;
     const auto align = static_cast<std::size_t>(alignment);
     // A whole number of alignments, as aligned_alloc asks.
     const std::size_t whole = (size + align - 1) / align * align;
 #if defined(_WIN32)
     void *block = _aligned_malloc(whole == 0 ? align : whole, align);
 #else
-    void *block = std::aligned_alloc(align, whole == 0 ? align : whole);
+    void *block = __real_aligned_alloc(align, whole == 0 ? align : whole);
 #endif
     if (block == nullptr) {
         std::abort();
