@@ -1,0 +1,30 @@
+#!/bin/sh
+# one_allocation.sh PROGRAM ALLOCATION_LOG_LIBRARY
+# The program makes one allocation a run, of 4 bytes a value, whatever the
+# values' range, so whichever lanes the sort takes: each allocation it asks
+# of the C library, as the preloaded library writes it to standard error,
+# for random values within 256, within 65,536 and over the full range.
+set -eu
+program=$1
+library=$2
+input=$(mktemp)
+trap 'rm -f "$input"' EXIT
+status=0
+for count in 1000 5000; do
+    for range in 256 65536 4294967296; do
+        awk -v count="$count" -v range="$range" 'BEGIN {
+            srand(7)
+            low = range > 65536 ? -2147483648 : -100
+            printf "%d\n", count
+            for (k = 0; k < count; ++k) printf "%d ", low + int(rand() * range)
+        }' >"$input"
+        log=$(LD_PRELOAD=$library "$program" <"$input" 2>&1 >/dev/null)
+        expected="malloc $((count * 4))"
+        if [ "$log" != "$expected" ]; then
+            printf '%s values within %s: allocations\n%s\nwhere one was expected: %s\n' \
+                "$count" "$range" "$log" "$expected" >&2
+            status=1
+        fi
+    done
+done
+exit $status
