@@ -72,12 +72,11 @@ struct Sse41Uint8 : Sse41Register<std::uint8_t> {
 };
 
 // max6: SSE4.1 spills beyond 6 of its 16 registers; its 16-bit broadcast
-// takes a register more, so 5 there. The byte sweep's 6 spill one, at no
-// cost (the build's check of the step loops says how much). The tail is
-// short enough for the plain loop.
+// takes a register more, and its byte broadcast a zero register, so 5
+// there. The tail is short enough for the plain loop.
 constexpr LaneSweep<std::int32_t> max6_in32[] = {sweep_of<Sse41Int32, 6>()};
 constexpr LaneSweep<std::int16_t> max6_in16[] = {sweep_of<Sse41Int16, 5>()};
-constexpr LaneSweep<std::uint8_t> max6_in8[] = {sweep_of<Sse41Uint8, 6>()};
+constexpr LaneSweep<std::uint8_t> max6_in8[] = {sweep_of<Sse41Uint8, 5>()};
 
 } // namespace
 

@@ -21,10 +21,10 @@ MIN = re.compile(r"^v?pmin[su][bwdq]$")
 STACK = re.compile(r"(-?0x[0-9a-f]+)?\(%r[sb]p[,)]")
 
 # Sweeps whose step loop may make one round trip through the stack: a store
-# and one load back from the same place, each measured as costing nothing.
+# and one load back from the same place, measured as faster than without.
 # Figures: Zen 4 (EPYC, family 19h, model 11h), one pinned core, 20 rounds
-# of the three builds in shuffled order, the median of each round's ratio
-# to today's build, values within a range of 256.
+# of the builds in shuffled order, the median of each round's ratio to
+# today's build, values within a range of 256.
 ALLOWED = {
     # The lane out of max10's byte chain: GCC stores the low 128 bits and
     # loads the byte back, off the chain's path. A vpextrb to a register
@@ -32,11 +32,6 @@ ALLOWED = {
     # 1,000), where a build with the same max10 code gave 1.00-1.02.
     "::Avx512VbmiUint8Max, 10>(":
         "the lane out through the stack, faster than vpextrb",
-    # SSE4.1's byte chain of 6 registers: its pshufb broadcast needs a zero
-    # register, so one register is spilled and reloaded at each step. With 5
-    # registers and no spill the sort took 0.99-1.01 of the time.
-    "::Sse41Uint8, 6>(":
-        "one spilled register, no slower than 5 registers",
 }
 
 
