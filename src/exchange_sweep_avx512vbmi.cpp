@@ -65,14 +65,18 @@ struct Avx512VbmiUint8Max : Avx512Uint8 {
     }
 };
 
-// The tail as ternlog6's, in one-register sweeps; sweeps of 2 to 6
-// registers before those measured no faster.
+// The tail as ternlog6's, in one-register sweeps; in byte lanes, whose tail
+// is up to 639 passes, 4- and 2-register sweeps first, which took 0.82 of
+// the time at 1,000 values on Zen 5 and 0.92-0.98 at 3,000 to 30,000. In
+// 16-bit lanes they took 0.99-1.02, and in 32-bit ones measured no faster
+// on Zen 4 (doc/performance.md).
 constexpr LaneSweep<std::int32_t> max10_in32[] = {sweep_of<Avx512Int32Max, 10>(),
                                                   sweep_of<Avx512Int32Max, 1>()};
 constexpr LaneSweep<std::int16_t> max10_in16[] = {sweep_of<Avx512Int16Max, 10>(),
                                                   sweep_of<Avx512Int16Max, 1>()};
-constexpr LaneSweep<std::uint8_t> max10_in8[] = {sweep_of<Avx512VbmiUint8Max, 10>(),
-                                                 sweep_of<Avx512VbmiUint8Max, 1>()};
+constexpr LaneSweep<std::uint8_t> max10_in8[] = {
+    sweep_of<Avx512VbmiUint8Max, 10>(), sweep_of<Avx512VbmiUint8Max, 4>(),
+    sweep_of<Avx512VbmiUint8Max, 2>(), sweep_of<Avx512VbmiUint8Max, 1>()};
 
 } // namespace
 
