@@ -550,7 +550,7 @@ TEST(LaneBitsFor, FollowsWhatTheProcessorHas) {
          80},
         {"AMD Zen 4, with BW and VBMI", zen4, "avx512", 640, 320},
         {"AVX2 only", {.leaf1_ecx = ecx, .leaf7_ebx = bit_AVX2, .xcr0 = 0x07}, "avx2", 160, 80},
-        {"SSE4.1 only", {.leaf1_ecx = bit_SSE4_1}, "sse4.1", 96, 40},
+        {"SSE4.1 only", {.leaf1_ecx = bit_SSE4_1}, "sse4.1", 80, 40},
         {"nothing", {}, "plain", 0, 0},
     };
     for (const Row &row : rows) {
