@@ -27,9 +27,17 @@ list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 emulator)
 require_tool(QEMU_AARCH64 ${emulator} qemu-user)
 if(QEMU_AARCH64_missing)
     add_skipped_tests("${QEMU_AARCH64_missing}" arm64_exchange_sort_test
-                      arm64_exchange_sort_allocation_test arm64_number_text_test)
+                      arm64_exchange_sort_allocation_test arm64_number_text_test
+                      arm64_program_makes_one_allocation_for_every_range)
 else()
     add_test(NAME arm64_exchange_sort_test COMMAND exchange_sort_test)
     add_test(NAME arm64_exchange_sort_allocation_test COMMAND exchange_sort_allocation_test)
+    # The program's allocations, each logged by a library that qemu preloads.
+    add_library(allocation_log SHARED end_to_end/allocation_log.cpp)
+    list(SUBLIST CMAKE_CROSSCOMPILING_EMULATOR 1 -1 emulator_options)
+    add_test(NAME arm64_program_makes_one_allocation_for_every_range
+             COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/end_to_end/one_allocation.sh
+                     $<TARGET_FILE:sorter> $<TARGET_FILE:allocation_log> ${QEMU_AARCH64}
+                     ${emulator_options})
     add_test(NAME arm64_number_text_test COMMAND number_text_test)
 endif()

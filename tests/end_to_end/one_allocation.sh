@@ -1,12 +1,14 @@
 #!/bin/sh
-# one_allocation.sh PROGRAM ALLOCATION_LOG_LIBRARY
+# one_allocation.sh PROGRAM ALLOCATION_LOG_LIBRARY [EMULATOR...]
 # The program makes one allocation a run, of 4 bytes a value, whatever the
 # values' range, so whichever lanes the sort takes: each allocation it asks
 # of the C library, as the preloaded library writes it to standard error,
-# for random values within 256, within 65,536 and over the full range.
+# for random values within 256, within 65,536 and over the full range. With
+# an emulator (qemu-user), the library is preloaded into the program it runs.
 set -eu
 program=$1
 library=$2
+shift 2
 input=$(mktemp)
 trap 'rm -f "$input"' EXIT
 status=0
@@ -18,7 +20,11 @@ for count in 1000 5000; do
             printf "%d\n", count
             for (k = 0; k < count; ++k) printf "%d ", low + int(rand() * range)
         }' >"$input"
-        log=$(LD_PRELOAD=$library "$program" <"$input" 2>&1 >/dev/null)
+        if [ $# -gt 0 ]; then
+            log=$("$@" -E "LD_PRELOAD=$library" "$program" <"$input" 2>&1 >/dev/null)
+        else
+            log=$(LD_PRELOAD=$library "$program" <"$input" 2>&1 >/dev/null)
+        fi
         expected="malloc $((count * 4))"
         if [ "$log" != "$expected" ]; then
             printf '%s values within %s: allocations\n%s\nwhere one was expected: %s\n' \
