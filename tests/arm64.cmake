@@ -33,7 +33,6 @@ else()
     add_test(NAME arm64_exchange_sort_test COMMAND exchange_sort_test)
     add_test(NAME arm64_exchange_sort_allocation_test COMMAND exchange_sort_allocation_test)
     # The program's allocations, each logged by a library that qemu preloads.
-    add_library(allocation_log SHARED end_to_end/allocation_log.cpp)
     list(SUBLIST CMAKE_CROSSCOMPILING_EMULATOR 1 -1 emulator_options)
     add_test(NAME arm64_program_makes_one_allocation_for_every_range
              COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/end_to_end/one_allocation.sh

@@ -26,7 +26,6 @@ gtest_discover_tests(texts_test PROPERTIES LABELS unit)
 
 gtest_discover_tests(exchange_sort_allocation_test PROPERTIES LABELS unit)
 # The program's allocations, each logged by a library preloaded into it.
-add_library(allocation_log SHARED end_to_end/allocation_log.cpp)
 add_test(NAME program_makes_one_allocation_for_every_range
          COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/end_to_end/one_allocation.sh $<TARGET_FILE:sorter>
                  $<TARGET_FILE:allocation_log>)
