@@ -79,11 +79,20 @@ void sort_in(std::span<const LaneSweep<Lane>> sweeps, Lane *values, std::int32_t
 // them objects of that type, as the widened values do on the way back; no
 // compiler may move an access of one type past one of the other.
 
+template <class Lane> Lane narrowed(std::int32_t value, std::uint32_t base) {
+    return static_cast<Lane>(static_cast<std::uint32_t>(value) - base);
+}
+
+template <class Lane> std::int32_t widened(Lane lane, std::uint32_t base) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int32_t>(lane)) +
+                                     base);
+}
+
 template <class Lane>
 void narrow_block(const std::int32_t *__restrict from, unsigned char *__restrict to,
                   std::size_t size, std::uint32_t base) {
     for (std::size_t k = 0; k < size; ++k) {
-        const auto lane = static_cast<Lane>(static_cast<std::uint32_t>(from[k]) - base);
+        const Lane lane = narrowed<Lane>(from[k], base);
         std::memcpy(to + k * sizeof lane, &lane, sizeof lane);
     }
 }
@@ -92,8 +101,7 @@ template <class Lane>
 void widen_block(const Lane *__restrict from, unsigned char *__restrict to, std::size_t size,
                  std::uint32_t base) {
     for (std::size_t k = 0; k < size; ++k) {
-        const auto value = static_cast<std::int32_t>(
-            static_cast<std::uint32_t>(static_cast<std::int32_t>(from[k])) + base);
+        const std::int32_t value = widened(from[k], base);
         std::memcpy(to + k * sizeof value, &value, sizeof value);
     }
 }
@@ -108,7 +116,8 @@ void sort_narrowed(std::span<const LaneSweep<Lane>> sweeps, std::int32_t *values
     auto *storage = reinterpret_cast<unsigned char *>(values);
     const std::uint32_t base =
         static_cast<std::uint32_t>(smallest) - static_cast<std::uint32_t>(offset);
-    narrow_block<Lane>(values, storage, 1, base);
+    const Lane first_lane = narrowed<Lane>(values[0], base);
+    std::memcpy(storage, &first_lane, sizeof first_lane);
     std::size_t first = 1;
     for (; first < length; first *= 2) {
         narrow_block<Lane>(values + first, storage + first * sizeof(Lane),
@@ -121,7 +130,8 @@ void sort_narrowed(std::span<const LaneSweep<Lane>> sweeps, std::int32_t *values
         widen_block(lanes + first, storage + first * sizeof(std::int32_t),
                     std::min(first, length - first), base);
     }
-    widen_block(lanes, storage, 1, base);
+    const std::int32_t first_value = widened(lanes[0], base);
+    std::memcpy(storage, &first_value, sizeof first_value);
 }
 
 } // namespace
