@@ -14,6 +14,7 @@ compares what it writes with what the README says it writes. Its clauses:
            passed over in silence.
 """
 import re
+import shlex
 import subprocess
 import sys
 
@@ -67,7 +68,8 @@ def check(program, readme):
             continue
         if "build/release/sorter" not in commands or text[block.end():after.start()].strip():
             continue
-        script = commands.replace("build/release/sorter", program)
+        # Quoted: the tree may lie at a path with spaces.
+        script = commands.replace("build/release/sorter", shlex.quote(program))
         done = subprocess.run(["sh", "-c", script], capture_output=True, timeout=60)
         examples += 1
         written = [line.rstrip() for line in done.stdout.decode().split("\n")]
