@@ -9,8 +9,12 @@ set -eu
 program=$1
 library=$2
 shift 2
-input=$(mktemp)
-trap 'rm -f "$input"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+input=$work/input
+# LD_PRELOAD splits its value at spaces, and a tree may lie at a path with them.
+cp "$library" "$work/allocation_log.so"
+library=$work/allocation_log.so
 status=0
 for count in 1000 5000; do
     for range in 256 65536 4294967296; do
