@@ -1,8 +1,11 @@
 // The stack protector's guard for the Windows programs. MinGW-w64's own,
 // in libssp, seeds it through ADVAPI32.dll; this one takes KERNEL32's
 // time, ids and counter, as the Visual C++ runtime seeds its /GS cookie,
-// and does so at the entry point, before any protected function has run.
+// and the image's address (stack_guard.hpp), at the entry point, before any
+// protected function has run.
 // Built without the protector: its guard changes under it.
+
+#include "stack_guard.hpp"
 
 #include <cstdint>
 #include <windows.h>
@@ -27,15 +30,13 @@ int sorter_start() {
     GetSystemTimeAsFileTime(&time);
     LARGE_INTEGER counter{};
     QueryPerformanceCounter(&counter);
-    std::uint64_t seed = (std::uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime;
-    seed ^= GetCurrentProcessId();
-    seed ^= std::uint64_t{GetCurrentThreadId()} << 32;
-    seed ^= static_cast<std::uint64_t>(counter.QuadPart) << 32 ^
-            static_cast<std::uint64_t>(counter.QuadPart);
-    // Where the image was loaded, at random.
-    seed ^= reinterpret_cast<std::uintptr_t>(&__stack_chk_guard);
-    // A zero low byte ends a string copy before it can write the guard back.
-    __stack_chk_guard = static_cast<std::uintptr_t>(seed) & ~std::uintptr_t{0xFF};
+    __stack_chk_guard = static_cast<std::uintptr_t>(stack_guard_from({
+        .time = std::uint64_t{time.dwHighDateTime} << 32 | time.dwLowDateTime,
+        .process_id = GetCurrentProcessId(),
+        .thread_id = GetCurrentThreadId(),
+        .counter = static_cast<std::uint64_t>(counter.QuadPart),
+        .address = reinterpret_cast<std::uintptr_t>(&__stack_chk_guard),
+    }));
     return mainCRTStartup();
 }
 }

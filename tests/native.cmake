@@ -24,6 +24,10 @@ gtest_discover_tests(number_text_test_sanitized PROPERTIES LABELS unit)
 add_unit_test(texts_test texts_test sorter_core)
 gtest_discover_tests(texts_test PROPERTIES LABELS unit)
 
+# The Windows programs' stack guard, from what it is seeded with.
+add_unit_test(stack_guard_test stack_guard_test sorter_core)
+gtest_discover_tests(stack_guard_test PROPERTIES LABELS unit)
+
 gtest_discover_tests(exchange_sort_allocation_test PROPERTIES LABELS unit)
 # The program's allocations, each logged by a library preloaded into it.
 add_test(NAME program_makes_one_allocation_for_every_range
@@ -31,7 +35,7 @@ add_test(NAME program_makes_one_allocation_for_every_range
                  $<TARGET_FILE:allocation_log>)
 # What the dev preset builds and runs: the unit tests, labelled so.
 add_custom_target(unit_tests DEPENDS exchange_sort_test_sanitized number_text_test_sanitized
-                  texts_test exchange_sort_allocation_test)
+                  texts_test stack_guard_test exchange_sort_allocation_test)
 
 # No code outside the sweeps may use what the processor is checked for. The
 # check's own test: wide code outside the sweeps' namespace.

@@ -28,7 +28,7 @@ add_test(NAME windows_zip_holds_the_program
 # The program's stack guard. The check's own samples: the program from its
 # own sources without the protector, started by the runtime's entry point;
 # and code that has one half of the guard each, with sorter_start there but
-# not the entry point.
+# not the entry point, and starting main in place of the console runtime.
 add_test(NAME windows_program_uses_its_stack_guard
          COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE=$<TARGET_FILE:sorter>
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_stack_guard.cmake)
@@ -47,7 +47,7 @@ add_sample(misguarded LINK -nostdlib -Wl,--entry=main)
 add_check_samples(stack_guard_check_rejects_its_samples
     CHECK ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE={}
           -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_stack_guard.cmake
-    SAMPLES $<TARGET_FILE:unprotected_sample>=unguarded,entry ${misguarded_sample}=unguarded,entry)
+    SAMPLES $<TARGET_FILE:unprotected_sample>=unguarded,entry ${misguarded_sample}=unguarded,entry,start)
 add_test(NAME windows_imports_only_system_dlls
          COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE=$<TARGET_FILE:sorter>
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_imports.cmake)

@@ -2,7 +2,8 @@
 // program writes past a protected buffer, and the guard must end it with
 // STATUS_STACK_BUFFER_OVERRUN before its frame returns; with "guard", it
 // prints its guard. Run bare, it runs itself both ways and fails unless the
-// overrun ended so, and two runs' guards were seeded apart.
+// overrun ended so, and two runs' guards were seeded apart, each ending in a
+// zero byte.
 
 #include <cstdint>
 #include <cstdio>
@@ -82,6 +83,6 @@ int main(int argc, char **argv) {
     std::printf("guards: %s, %s\n", first.c_str(), second.c_str());
     const bool stopped = code == STATUS_STACK_BUFFER_OVERRUN && printed.empty();
     // Unseeded, both would print the value it starts with.
-    const bool seeded = !first.empty() && first != second;
+    const bool seeded = first.ends_with("00") && second.ends_with("00") && first != second;
     return stopped && seeded ? 0 : 1;
 }
