@@ -7,37 +7,61 @@
 #include <cpuid.h>
 #endif
 
-ProcessorReport this_processor() {
-    ProcessorReport report;
 #if defined(__x86_64__)
+
+namespace {
+
+CpuidWords cpuid_of(std::uint32_t leaf) {
+    CpuidWords words;
+    __cpuid_count(leaf, 0, words.eax, words.ebx, words.ecx, words.edx);
+    return words;
+}
+
+std::uint64_t xcr0_of_this_system() {
+    unsigned low = 0;
+    unsigned high = 0;
+    __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+    return static_cast<std::uint64_t>(high) << 32 | low;
+}
+
+} // namespace
+
+ProcessorReport report_from(const ProcessorAnswers &answers) {
+    ProcessorReport report;
     // Three CPUIDs, each slow under a hypervisor: the highest leaf comes
     // with the vendor, and is not asked again before every other leaf.
-    unsigned highest = 0, ebx = 0, ecx = 0, edx = 0;
-    __cpuid(0, highest, ebx, ecx, edx);
-    std::memcpy(report.vendor, &ebx, 4);
-    std::memcpy(report.vendor + 4, &edx, 4);
-    std::memcpy(report.vendor + 8, &ecx, 4);
-    unsigned eax = 0;
-    if (highest >= 1) {
-        __cpuid(1, eax, ebx, ecx, edx);
-        report.leaf1_eax = eax;
-        report.leaf1_ecx = ecx;
+    const CpuidWords leaf0 = answers.cpuid(0);
+    std::memcpy(report.vendor, &leaf0.ebx, 4);
+    std::memcpy(report.vendor + 4, &leaf0.edx, 4);
+    std::memcpy(report.vendor + 8, &leaf0.ecx, 4);
+    if (leaf0.eax >= 1) {
+        const CpuidWords leaf1 = answers.cpuid(1);
+        report.leaf1_eax = leaf1.eax;
+        report.leaf1_ecx = leaf1.ecx;
     }
-    if (highest >= 7) {
-        __cpuid_count(7, 0, eax, ebx, ecx, edx);
-        report.leaf7_ebx = ebx;
-        report.leaf7_ecx = ecx;
+    if (leaf0.eax >= 7) {
+        const CpuidWords leaf7 = answers.cpuid(7);
+        report.leaf7_ebx = leaf7.ebx;
+        report.leaf7_ecx = leaf7.ecx;
     }
     // XGETBV faults unless the system has switched it on.
     if ((report.leaf1_ecx & bit_OSXSAVE) != 0) {
-        unsigned low = 0;
-        unsigned high = 0;
-        __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
-        report.xcr0 = static_cast<std::uint64_t>(high) << 32 | low;
+        report.xcr0 = answers.xcr0();
     }
-#endif
     return report;
 }
+
+ProcessorReport this_processor() {
+    return report_from({cpuid_of, xcr0_of_this_system});
+}
+
+#else
+
+ProcessorReport this_processor() {
+    return {};
+}
+
+#endif
 
 // The extended family counts only on top of a base family of 15, and the
 // extended model only with a base family of 6 or 15.

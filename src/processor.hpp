@@ -20,6 +20,24 @@ struct ProcessorReport {
 
 ProcessorReport this_processor();
 
+#if defined(__x86_64__)
+// One CPUID leaf's answer, sub-leaf 0.
+struct CpuidWords {
+    std::uint32_t eax = 0, ebx = 0, ecx = 0, edx = 0;
+};
+
+// How a processor is asked: CPUID for a leaf, and XCR0, which only a system
+// that leaf 1 says has switched XGETBV on can be asked for.
+struct ProcessorAnswers {
+    CpuidWords (*cpuid)(std::uint32_t leaf);
+    std::uint64_t (*xcr0)();
+};
+
+// The report from those answers, asking no leaf above the highest that
+// leaf 0 gives: this_processor's, from crafted answers in the tests.
+ProcessorReport report_from(const ProcessorAnswers &answers);
+#endif
+
 // Its family and model as the vendors number them.
 std::uint32_t family_of(const ProcessorReport &report);
 std::uint32_t model_of(const ProcessorReport &report);

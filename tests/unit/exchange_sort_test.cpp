@@ -198,6 +198,87 @@ TEST(ProcessorReport, DecodesFamilyAndModel) {
 }
 
 #if defined(__x86_64__)
+// What the crafted processor of ProcessorReport.AsksOnlyTheLeavesItHas
+// answers, and which questions it was asked.
+struct CraftedProcessor {
+    std::uint32_t highest;
+    bool osxsave;
+    std::vector<std::uint32_t> leaves_asked;
+    bool xcr0_asked;
+} crafted;
+
+// Every leaf holds words that tell it apart; one above the highest, words
+// that no report may take, as a leaf that the processor lacks holds no
+// meaning (Intel's answer with the highest leaf's words).
+CpuidWords crafted_cpuid(std::uint32_t leaf) {
+    crafted.leaves_asked.push_back(leaf);
+    if (leaf == 0) {
+        // "GenuineIntel", in EBX, EDX, ECX.
+        return {crafted.highest, 0x756E6547, 0x6C65746E, 0x49656E69};
+    }
+    if (leaf > crafted.highest) {
+        return {0xBAD0BAD0, 0xBAD0BAD0, 0xBAD0BAD0, 0xBAD0BAD0};
+    }
+    const std::uint32_t ecx = leaf == 1 && crafted.osxsave ? bit_OSXSAVE | 0x1001 : 0x1000 + leaf;
+    return {0x100 + leaf, 0x200 + leaf, ecx, 0x400 + leaf};
+}
+
+std::uint64_t crafted_xcr0() {
+    crafted.xcr0_asked = true;
+    return 0xE7;
+}
+
+// The report decoded from CPUID's and XCR0's words: no leaf above the
+// highest is asked or taken, and XCR0 only where leaf 1 says XGETBV is on.
+TEST(ProcessorReport, AsksOnlyTheLeavesItHas) {
+    struct Row {
+        std::uint32_t highest;
+        bool osxsave;
+        std::vector<std::uint32_t> leaves_asked;
+        ProcessorReport report; // but the vendor, GenuineIntel in every row
+    };
+    const Row rows[] = {
+        {0, true, {0}, {}},
+        {1, false, {0, 1}, {.leaf1_eax = 0x101, .leaf1_ecx = 0x1001}},
+        {1, true, {0, 1}, {.leaf1_eax = 0x101, .leaf1_ecx = bit_OSXSAVE | 0x1001, .xcr0 = 0xE7}},
+        {6, true, {0, 1}, {.leaf1_eax = 0x101, .leaf1_ecx = bit_OSXSAVE | 0x1001, .xcr0 = 0xE7}},
+        {7,
+         false,
+         {0, 1, 7},
+         {.leaf1_eax = 0x101, .leaf1_ecx = 0x1001, .leaf7_ebx = 0x207, .leaf7_ecx = 0x1007}},
+        {7,
+         true,
+         {0, 1, 7},
+         {.leaf1_eax = 0x101,
+          .leaf1_ecx = bit_OSXSAVE | 0x1001,
+          .leaf7_ebx = 0x207,
+          .leaf7_ecx = 0x1007,
+          .xcr0 = 0xE7}},
+        {0x20,
+         true,
+         {0, 1, 7},
+         {.leaf1_eax = 0x101,
+          .leaf1_ecx = bit_OSXSAVE | 0x1001,
+          .leaf7_ebx = 0x207,
+          .leaf7_ecx = 0x1007,
+          .xcr0 = 0xE7}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE("highest leaf " + std::to_string(row.highest) +
+                     (row.osxsave ? ", XGETBV on" : ", XGETBV off"));
+        crafted = {row.highest, row.osxsave, {}, false};
+        const ProcessorReport report = report_from({crafted_cpuid, crafted_xcr0});
+        EXPECT_STREQ(report.vendor, "GenuineIntel");
+        EXPECT_EQ(crafted.leaves_asked, row.leaves_asked);
+        EXPECT_EQ(report.leaf1_eax, row.report.leaf1_eax);
+        EXPECT_EQ(report.leaf1_ecx, row.report.leaf1_ecx);
+        EXPECT_EQ(report.leaf7_ebx, row.report.leaf7_ebx);
+        EXPECT_EQ(report.leaf7_ecx, row.report.leaf7_ecx);
+        EXPECT_EQ(report.xcr0, row.report.xcr0);
+        EXPECT_EQ(crafted.xcr0_asked, row.report.xcr0 != 0);
+    }
+}
+
 // The choice made from what a processor reports, for processors and systems
 // that are not this one: a register set that the system does not save on a
 // task switch is never chosen, whatever the processor has.
