@@ -282,20 +282,22 @@ TEST(ProcessorReport, AsksOnlyTheLeavesItHas) {
 // The choice made from what a processor reports, for processors and systems
 // that are not this one: a register set that the system does not save on a
 // task switch is never chosen, whatever the processor has.
-TEST(PathFor, TakesOnlyRegistersThatTheProcessorHasAndTheSystemKeeps) {
+// A crafted report, and the path (and tuning) that it must get.
+struct ChoiceRow {
+    const char *what;
+    ProcessorReport report;
+    const char *path;
+};
+
+std::vector<ChoiceRow> register_rows() {
     constexpr std::uint32_t sse41 = bit_SSE4_1, osxsave = bit_OSXSAVE, avx = bit_AVX;
     constexpr std::uint32_t avx2 = bit_AVX2, avx512f = bit_AVX512F | bit_AVX512BW;
     constexpr std::uint64_t sse_ymm = 0x07, all = 0xE7;
-    struct Row {
-        const char *what;
-        ProcessorReport report;
-        const char *path;
-    };
     // Leaf 1's ECX, leaf 7's EBX and XCR0.
     auto report = [](std::uint32_t leaf1_ecx, std::uint32_t leaf7_ebx, std::uint64_t xcr0) {
         return ProcessorReport{.leaf1_ecx = leaf1_ecx, .leaf7_ebx = leaf7_ebx, .xcr0 = xcr0};
     };
-    const Row rows[] = {
+    return {
         {"everything, all saved", report(sse41 | osxsave | avx, avx2 | avx512f, all), "avx512"},
         {"AVX-512F without AVX-512BW, as the Xeon Phi",
          report(sse41 | osxsave | avx, avx2 | bit_AVX512F, all), "avx2"},
@@ -314,14 +316,15 @@ TEST(PathFor, TakesOnlyRegistersThatTheProcessorHasAndTheSystemKeeps) {
         {"no SSE4.1", report(osxsave, 0, sse_ymm), "plain"},
         {"nothing", report(0, 0, 0), "plain"},
     };
-    for (const Row &row : rows) {
+}
+
+TEST(PathFor, TakesOnlyRegistersThatTheProcessorHasAndTheSystemKeeps) {
+    for (const ChoiceRow &row : register_rows()) {
         EXPECT_STREQ(path_for(row.report).name, row.path) << row.what;
     }
 }
 
-// The tuning goes by the vendor and the family, which CPUID gives as a base
-// family and, on top of a base of 15 only, an extended one.
-TEST(PathFor, TunesTheSweepForTheKindsOfCoreInItsTable) {
+std::vector<ChoiceRow> tuning_rows() {
     constexpr std::uint32_t avx512 = bit_AVX2 | bit_AVX512F | bit_AVX512BW, avx2 = bit_AVX2;
     // A processor with every register set, all of them saved unless told.
     auto report = [](const char *vendor, std::uint32_t leaf1_eax, std::uint32_t leaf7_ebx,
@@ -335,12 +338,7 @@ TEST(PathFor, TunesTheSweepForTheKindsOfCoreInItsTable) {
         return made;
     };
     const char *const amd = "AuthenticAMD";
-    struct Row {
-        const char *what;
-        ProcessorReport report;
-        const char *path;
-    };
-    const Row rows[] = {
+    return {
         {"AMD Zen 5 (1Ah)", report(amd, 0x00B00F21, avx512), "avx512 max10"},
         {"AMD Zen 4 (19h)", report(amd, 0x00A10F11, avx512), "avx512 max10"},
         {"AMD Zen 3 (19h), no AVX-512", report(amd, 0x00A00F11, avx2), "avx2 max5"},
@@ -357,12 +355,38 @@ TEST(PathFor, TunesTheSweepForTheKindsOfCoreInItsTable) {
         {"AMD Zen 4 without AVX512_VBMI, which max10's byte sweeps use",
          report(amd, 0x00A10F11, avx512, 0xE7, 0), "avx512 ternlog6"},
     };
-    for (const Row &row : rows) {
+}
+
+// The tuning goes by the vendor and the family, which CPUID gives as a base
+// family and, on top of a base of 15 only, an extended one.
+TEST(PathFor, TunesTheSweepForTheKindsOfCoreInItsTable) {
+    for (const ChoiceRow &row : tuning_rows()) {
         const ExchangePath &path = path_for(row.report);
         EXPECT_EQ(std::string(path.name) + " " + path.tuning, row.path) << row.what;
     }
 }
 #endif
+
+// Every row of the table but the plain loop, which is also what no row
+// takes, is chosen for at least one crafted report: a row behind one of its
+// instruction set that suits every core never is.
+TEST(PathFor, ChoosesEveryRowForSomeCraftedReport) {
+    std::vector<ProcessorReport> reports = {ProcessorReport{}};
+#if defined(__x86_64__)
+    for (const auto &rows : {register_rows(), tuning_rows()}) {
+        for (const ChoiceRow &row : rows) {
+            reports.push_back(row.report);
+        }
+    }
+#endif
+    const std::span<const ExchangePath> paths = exchange_paths();
+    for (const ExchangePath &path : paths.first(paths.size() - 1)) {
+        EXPECT_TRUE(
+            std::any_of(reports.begin(), reports.end(),
+                        [&](const ProcessorReport &report) { return &path_for(report) == &path; }))
+            << path.name << " " << path.tuning << " is chosen for no crafted report";
+    }
+}
 
 std::string path_name(const testing::TestParamInfo<ExchangePath> &info) {
     std::string name = info.param.name;
