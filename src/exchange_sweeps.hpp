@@ -15,7 +15,8 @@
 // leave it; count - first is at least the width. `Lane` is the values' own
 // type, or a narrower one they were mapped to.
 template <class Lane> struct LaneSweep {
-    std::int32_t width; // passes per sweep
+    std::int32_t width;     // passes per sweep: its registers times their lanes
+    std::int32_t registers; // of the chain
     void (*run)(Lane *values, std::int32_t count, std::int32_t first);
 };
 

@@ -124,7 +124,7 @@ void wavefront_sweep(typename V::Lane *values, std::int32_t count, std::int32_t 
 
 // That sweep as a path's table holds it, with its width: the passes it makes.
 template <class V, int registers> constexpr LaneSweep<typename V::Lane> sweep_of() {
-    return {Wavefront<V, registers>::width, wavefront_sweep<V, registers>};
+    return {Wavefront<V, registers>::width, registers, wavefront_sweep<V, registers>};
 }
 
 } // namespace

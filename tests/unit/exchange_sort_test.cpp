@@ -465,7 +465,7 @@ void expect_lane_sweeps_as_plain_passes(std::span<const LaneSweep<Lane>> sweeps,
     Lane *const array = framed.data() + guard;
     const auto count = static_cast<std::int32_t>(values.size());
     // The library's plain pass, as a sweep of one pass.
-    const LaneSweep<Lane> plain = {1, plain_pass<Lane>};
+    const LaneSweep<Lane> plain = {.width = 1, .registers = 0, .run = plain_pass<Lane>};
     std::vector<LaneSweep<Lane>> in_turn(sweeps.begin(), sweeps.end());
     in_turn.push_back(plain);
     std::int32_t first = 0;
@@ -600,6 +600,115 @@ TEST_P(ExchangeSortPaths, SortsEveryRangeAtItsEdges) {
                     << "length " << length << ", range " << range << " from " << low;
             }
         }
+    }
+}
+
+// The registers that a tuning's name ends in, as 10 in "max10"; 0 if none.
+int registers_named(std::string_view tuning) {
+    const std::size_t digits = tuning.find_last_not_of("0123456789") + 1;
+    return digits < tuning.size() ? std::stoi(std::string(tuning.substr(digits))) : 0;
+}
+
+// One lane type's table: widest first, each sweep its registers times their
+// lanes wide, in registers of `register_bytes`, none beyond `named`.
+template <class Lane>
+void expect_shape(std::span<const LaneSweep<Lane>> table, std::int32_t register_bytes, int named) {
+    SCOPED_TRACE(std::to_string(8 * sizeof(Lane)) + "-bit lanes");
+    const auto lanes = register_bytes / static_cast<std::int32_t>(sizeof(Lane));
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        EXPECT_GT(table[k].registers, 0) << "sweep " << k;
+        EXPECT_LE(table[k].registers, named) << "sweep " << k;
+        EXPECT_EQ(table[k].width, table[k].registers * lanes) << "sweep " << k;
+        if (k > 0) {
+            EXPECT_LT(table[k].width, table[k - 1].width) << "sweep " << k << ", after a narrower";
+        }
+    }
+}
+
+// Every vector path's tables, as the sort reads them: its tuning's name
+// gives the registers of its widest 32-bit sweep, which no other sweep
+// exceeds, and the register's size is the same throughout.
+TEST(SweepTables, RunWidestFirstInTheRegistersTheirTuningNames) {
+    const std::span<const ExchangePath> paths = exchange_paths();
+    for (const ExchangePath &path : paths.first(paths.size() - 1)) {
+        SCOPED_TRACE(std::string(path.name) + " " + path.tuning);
+        const int named = registers_named(path.tuning);
+        ASSERT_GT(named, 0) << "no registers in the tuning's name";
+        ASSERT_FALSE(path.sweeps.in32.empty());
+        const LaneSweep<std::int32_t> &widest = path.sweeps.in32[0];
+        EXPECT_EQ(widest.registers, named);
+        ASSERT_GT(widest.registers, 0);
+        const std::int32_t register_bytes = widest.width / widest.registers * 4;
+        expect_shape(path.sweeps.in32, register_bytes, named);
+        expect_shape(path.sweeps.in16, register_bytes, named);
+        expect_shape(path.sweeps.in8, register_bytes, named);
+    }
+}
+
+// A sweep that ran on the counting path below: its lanes' bits, its width
+// and the first of its passes.
+struct SweepRun {
+    int bits;
+    std::int32_t width, first;
+    bool operator==(const SweepRun &) const = default;
+};
+std::vector<SweepRun> sweeps_run;
+
+void PrintTo(const SweepRun &run, std::ostream *out) {
+    *out << run.bits << "-bit, " << run.width << " from " << run.first;
+}
+
+template <class Lane, std::int32_t width>
+void counting_sweep(Lane *values, std::int32_t count, std::int32_t first) {
+    sweeps_run.push_back({static_cast<int>(8 * sizeof(Lane)), width, first});
+    for (std::int32_t pass = first; pass < first + width; ++pass) {
+        plain_pass(values, count, pass);
+    }
+}
+
+template <class Lane>
+constexpr LaneSweep<Lane> counting_table[] = {{5, 1, counting_sweep<Lane, 5>},
+                                              {3, 1, counting_sweep<Lane, 3>}};
+
+// Each sweep is taken while at least its width of passes is left, exactly
+// its width too, then the next; plain passes finish.
+TEST(ExchangeSortWith, TakesEachSweepWhileItsWidthIsLeft) {
+    const PathSweeps tables = {counting_table<std::int32_t>, counting_table<std::int16_t>,
+                               counting_table<std::uint8_t>};
+    const ExchangePath counting = {"counting", "max1", tables, anywhere, anywhere};
+    struct Case {
+        std::int32_t count;
+        std::int64_t range;
+        std::vector<SweepRun> runs;
+    };
+    constexpr std::int64_t wide = 100000;
+    const Case cases[] = {
+        {2, wide, {}},
+        {3, wide, {{32, 3, 0}}},
+        {4, wide, {{32, 3, 0}}},
+        {5, wide, {{32, 5, 0}}},
+        {7, wide, {{32, 5, 0}}},
+        {8, wide, {{32, 5, 0}, {32, 3, 5}}},
+        {10, wide, {{32, 5, 0}, {32, 5, 5}}},
+        {14, wide, {{32, 5, 0}, {32, 5, 5}, {32, 3, 10}}},
+        {5, 1000, {{16, 5, 0}}},
+        {5, 255, {{8, 5, 0}}},
+        {13, 255, {{8, 5, 0}, {8, 5, 5}, {8, 3, 10}}},
+        {4, 255, {{32, 3, 0}}}, // too few for any narrower sweep
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE("count " + std::to_string(c.count) + ", range " + std::to_string(c.range));
+        // Descending, from -7 + range down to -7.
+        Values values;
+        for (std::int32_t k = c.count - 1; k >= 0; --k) {
+            values.push_back(static_cast<std::int32_t>(-7 + c.range * k / (c.count - 1)));
+        }
+        Values expected = values;
+        std::sort(expected.begin(), expected.end());
+        sweeps_run.clear();
+        exchange_sort_with(counting, values.data(), size_of(values));
+        EXPECT_EQ(sweeps_run, c.runs);
+        EXPECT_EQ(values, expected);
     }
 }
 
