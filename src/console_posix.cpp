@@ -28,7 +28,7 @@ TextForm terminal_text_form() {
         const char *lc_all = std::getenv("LC_ALL");
         const bool lc_all_names_c = lc_all != nullptr && (std::strcmp(lc_all, "C") == 0 ||
                                                           std::strcmp(lc_all, "POSIX") == 0);
-        const TextForm answer = text_form(true, nl_langinfo(CODESET), lc_all_names_c);
+        const TextForm answer = text_form(nl_langinfo(CODESET), lc_all_names_c);
         std::setlocale(LC_CTYPE, "C");
         return answer;
     }();

@@ -4,17 +4,14 @@
 
 enum class TextForm { gbk, utf8 };
 
-// How to write the texts where `codeset` is the locale's, as nl_langinfo
-// names it, and `lc_all_names_c` tells whether LC_ALL is C or POSIX. Files
-// and pipes get GBK, the same bytes on every platform; a terminal gets what
-// its locale reads. A C or POSIX locale is taken for a UTF-8 terminal, as
-// most are, unless LC_ALL itself names C or POSIX: no variable at all, LANG=C
-// or LC_CTYPE=C (as in containers and minimal systems) get UTF-8, LC_ALL=C
+// How to write the texts at a terminal whose locale's codeset is `codeset`,
+// as nl_langinfo names it, where `lc_all_names_c` tells whether LC_ALL is C
+// or POSIX (files and pipes always get GBK, the same bytes on every
+// platform). A C or POSIX locale is taken for a UTF-8 terminal, as most
+// are, unless LC_ALL itself names C or POSIX: no variable at all, LANG=C or
+// LC_CTYPE=C (as in containers and minimal systems) get UTF-8, LC_ALL=C
 // keeps GBK.
-constexpr TextForm text_form(bool terminal, std::string_view codeset, bool lc_all_names_c) {
-    if (!terminal) {
-        return TextForm::gbk;
-    }
+constexpr TextForm text_form(std::string_view codeset, bool lc_all_names_c) {
     if (codeset == "UTF-8") {
         return TextForm::utf8;
     }

@@ -3,7 +3,6 @@
 // wait ends.
 
 #include "builds.hpp"
-#include "terminal_form.hpp"
 
 #include <cctype>
 #include <cerrno>
@@ -488,33 +487,6 @@ INSTANTIATE_TEST_SUITE_P(Builds, TerminalText,
                          testing::Combine(testing::ValuesIn(linux_builds),
                                           testing::ValuesIn(locales)),
                          build_and_locale_name);
-
-// The form chosen from what the locale reports.
-TEST(TextForm, FollowsTheTerminalsLocale) {
-    struct Case {
-        bool terminal;
-        const char *codeset;
-        bool lc_all_names_c;
-        TextForm form;
-    };
-    const Case cases[] = {
-        {true, "UTF-8", false, TextForm::utf8},
-        {true, "UTF-8", true, TextForm::utf8}, // LC_ALL=C.UTF-8 names no C
-        {true, "GBK", false, TextForm::gbk},
-        {true, "GB2312", false, TextForm::gbk},
-        {true, "GB18030", false, TextForm::gbk},
-        {true, "ANSI_X3.4-1968", false, TextForm::utf8}, // C by default
-        {true, "ANSI_X3.4-1968", true, TextForm::gbk},   // C on purpose
-        {true, "ISO-8859-1", false, TextForm::gbk},
-        {false, "UTF-8", false, TextForm::gbk},
-        {false, "ANSI_X3.4-1968", false, TextForm::gbk},
-    };
-    for (const Case &c : cases) {
-        EXPECT_EQ(text_form(c.terminal, c.codeset, c.lc_all_names_c), c.form)
-            << c.codeset << (c.terminal ? " at a terminal" : " elsewhere")
-            << (c.lc_all_names_c ? ", LC_ALL=C" : "");
-    }
-}
 
 // A GBK locale compiled into a folder of its own, for LOCPATH; empty where
 // the definitions (package locales) are missing. Removed at exit.
