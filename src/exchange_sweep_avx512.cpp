@@ -1,24 +1,18 @@
 #include "exchange_sweeps.hpp"
+#include "target_region.hpp"
 
 #if SORTER_X86_SWEEPS
 
 #include <immintrin.h>
 
-// GCC 12 takes the unset lanes that its AVX-512 intrinsics start from for
-// uninitialised variables: here, and only here, that is no fault.
-#if !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-
+SORTER_UNSET_LANES_BEGIN
 SORTER_TARGET_BEGIN("avx512f,avx512bw")
 // The only code that the build's check lets use the instructions above.
 namespace sweeps {
 
-#include "wavefront.hpp"
+#include "wavefront-inl.h"
 
-#include "avx512_registers.hpp"
+#include "avx512_registers-inl.h"
 
 namespace {
 
@@ -41,9 +35,6 @@ extern const PathSweeps avx512_ternlog6 = {ternlog6_in32, ternlog6_in16, ternlog
 } // namespace sweeps
 
 SORTER_TARGET_END
-
-#if !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+SORTER_UNSET_LANES_END
 
 #endif

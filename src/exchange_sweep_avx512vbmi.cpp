@@ -1,22 +1,18 @@
 #include "exchange_sweeps.hpp"
+#include "target_region.hpp"
 
 #if SORTER_X86_SWEEPS
 
 #include <immintrin.h>
 
-#if !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-
+SORTER_UNSET_LANES_BEGIN
 SORTER_TARGET_BEGIN("avx512f,avx512bw,avx512vbmi")
 // The only code that the build's check lets use the instructions above.
 namespace sweeps {
 
-#include "wavefront.hpp"
+#include "wavefront-inl.h"
 
-#include "avx512_registers.hpp"
+#include "avx512_registers-inl.h"
 
 namespace {
 
@@ -85,9 +81,6 @@ extern const PathSweeps avx512_max10 = {max10_in32, max10_in16, max10_in8};
 } // namespace sweeps
 
 SORTER_TARGET_END
-
-#if !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+SORTER_UNSET_LANES_END
 
 #endif

@@ -1,4 +1,5 @@
 #include "exchange_sweeps.hpp"
+#include "target_region.hpp"
 
 #if SORTER_NEON_SWEEPS
 
@@ -6,7 +7,7 @@
 
 namespace sweeps {
 
-#include "wavefront.hpp"
+#include "wavefront-inl.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "exchange_sweeps.hpp"
+#include "target_region.hpp"
 
 #if SORTER_X86_SWEEPS
 
@@ -8,7 +9,7 @@ SORTER_TARGET_BEGIN("sse4.1")
 // The only code that the build's check lets use the instructions above.
 namespace sweeps {
 
-#include "wavefront.hpp"
+#include "wavefront-inl.h"
 
 namespace {
 

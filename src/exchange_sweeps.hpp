@@ -1,13 +1,8 @@
 #pragma once
 
 // What a sweep file gives the sort: each of its paths' sweeps, as tables.
-// Every standard header that wavefront.hpp needs is included here, before
-// any target region begins, so that none of their code is compiled for an
-// instruction set's instructions.
-#include <climits>
-#include <cstddef>
+
 #include <cstdint>
-#include <limits>
 #include <span>
 
 // `run` runs the passes for first, first + 1, ..., first + width - 1 over
@@ -31,39 +26,14 @@ struct PathSweeps {
     std::span<const LaneSweep<std::uint8_t>> in8;
 };
 
-// Each path's, named by its instruction set and tuning, in the file of its
-// instruction set, which says why its sweeps are as they are. Every sweep
-// keeps its whole chain in registers in its step loop, with no load or store
-// on the stack, but for the single round trips that the build's check of the
-// step loops names, each measured to cost nothing.
+// Which instruction sets' sweeps this build has.
 #if defined(__x86_64__)
 #define SORTER_X86_SWEEPS 1
-namespace sweeps {
-extern const PathSweeps avx512_max10, avx512_ternlog6, avx2_max5, sse41_max6;
-}
 #else
 #define SORTER_X86_SWEEPS 0
 #endif
 #if defined(__aarch64__)
 #define SORTER_NEON_SWEEPS 1
-namespace sweeps {
-extern const PathSweeps neon_max10;
-}
 #else
 #define SORTER_NEON_SWEEPS 0
-#endif
-
-// Everything between these two may use the instructions of `isa` (a string,
-// as in a target attribute), and nothing else in the program can: the code
-// is run only where the run-time check has found them. Only wavefront.hpp
-// and the register operations that files share are included inside; their
-// standard headers are this file's.
-#define SORTER_PRAGMA(text) _Pragma(#text)
-#if defined(__clang__)
-#define SORTER_TARGET_BEGIN(isa)                                                                   \
-    SORTER_PRAGMA(clang attribute push(__attribute__((target(isa))), apply_to = function))
-#define SORTER_TARGET_END SORTER_PRAGMA(clang attribute pop)
-#else
-#define SORTER_TARGET_BEGIN(isa) SORTER_PRAGMA(GCC push_options) SORTER_PRAGMA(GCC target(isa))
-#define SORTER_TARGET_END SORTER_PRAGMA(GCC pop_options)
 #endif

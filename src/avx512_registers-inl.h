@@ -1,10 +1,8 @@
 // AVX-512's register operations on each lane type, as both AVX-512 files
 // take them (AVX-512F and BW): included inside their target regions, after
-// wavefront.hpp. Ternary logic takes the greater from the min:
+// wavefront-inl.h. Ternary logic takes the greater from the min:
 // max(f, x) is f ^ x ^ min(f, x), one operation that issues on more ports
 // than max on most cores.
-
-#pragma once
 
 namespace {
 

@@ -28,8 +28,9 @@
 // narrowed to 16 or 8 bits, on which every comparison has the same outcome.
 //
 // Included, inside each instruction set's target region, by that instruction
-// set's file alone. It includes no standard header of its own:
-// exchange_sweeps.hpp, included before the region, has them all.
+// set's file alone, and so with no include guard. It includes no header of
+// its own: target_region.hpp and exchange_sweeps.hpp, included before the
+// region, have them all.
 // `V` is that instruction set's register operations on one lane type:
 //   Lane (the value type, whose largest value is the stand-in),
 //   Register, lanes, broadcast(value), min(a, b),
@@ -39,10 +40,6 @@
 //       and the top lane the value that enters, which every lane of
 //       `entering` holds,
 //   lane0(r), store(to, r).
-
-#pragma once
-
-#include "exchange_sweeps.hpp"
 
 namespace {
 
