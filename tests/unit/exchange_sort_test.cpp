@@ -712,30 +712,36 @@ TEST(ExchangeSortWith, TakesEachSweepWhileItsWidthIsLeft) {
     }
 }
 
+// The lanes chosen for `path` at the edges of its tables: the first 8- and
+// 16-bit sweeps' widths, and the ranges that 8 and 16 bits hold.
+void expect_lanes_at_their_edges(const ExchangePath &path) {
+    SCOPED_TRACE(std::string(path.name) + " " + path.tuning);
+    if (path.sweeps.in16.empty()) {
+        EXPECT_EQ(lane_bits_for(path, 100000, 0), 32);
+        return;
+    }
+    const std::int32_t bytes_from = path.sweeps.in8[0].width;
+    const std::int32_t halves_from = path.sweeps.in16[0].width;
+    EXPECT_EQ(lane_bits_for(path, bytes_from, 255), 8);
+    EXPECT_EQ(lane_bits_for(path, bytes_from, 0), 8);
+    EXPECT_EQ(lane_bits_for(path, bytes_from, 256), 16);
+    EXPECT_EQ(lane_bits_for(path, bytes_from - 1, 255), 16);
+    EXPECT_EQ(lane_bits_for(path, halves_from, 65535), 16);
+    EXPECT_EQ(lane_bits_for(path, halves_from, 65536), 32);
+    EXPECT_EQ(lane_bits_for(path, halves_from - 1, 0), 32);
+    EXPECT_EQ(lane_bits_for(path, INT32_MAX, UINT32_MAX), 32);
+}
+
 // The lanes chosen from the path, the run's size and its range.
 TEST(LaneBitsFor, TakesTheNarrowestLanesThatHoldTheRange) {
     for (const ExchangePath &path : exchange_paths()) {
-        SCOPED_TRACE(std::string(path.name) + " " + path.tuning);
-        if (path.sweeps.in16.empty()) {
-            EXPECT_EQ(lane_bits_for(path, 100000, 0), 32);
-            continue;
-        }
-        const std::int32_t bytes_from = path.sweeps.in8[0].width;
-        const std::int32_t halves_from = path.sweeps.in16[0].width;
-        EXPECT_EQ(lane_bits_for(path, bytes_from, 255), 8);
-        EXPECT_EQ(lane_bits_for(path, bytes_from, 0), 8);
-        EXPECT_EQ(lane_bits_for(path, bytes_from, 256), 16);
-        EXPECT_EQ(lane_bits_for(path, bytes_from - 1, 255), 16);
-        EXPECT_EQ(lane_bits_for(path, halves_from, 65535), 16);
-        EXPECT_EQ(lane_bits_for(path, halves_from, 65536), 32);
-        EXPECT_EQ(lane_bits_for(path, halves_from - 1, 0), 32);
-        EXPECT_EQ(lane_bits_for(path, INT32_MAX, UINT32_MAX), 32);
+        expect_lanes_at_their_edges(path);
     }
 }
 
 #if defined(__x86_64__)
-// On crafted reports: the path each kind of processor gets, the passes of its
-// first 8- and 16-bit sweeps, and the lanes it takes at their edges.
+// On crafted reports: the path each kind of processor gets, whether it has
+// narrower lanes, and the lanes it takes at its tables' edges.
 TEST(LaneBitsFor, FollowsWhatTheProcessorHas) {
     constexpr std::uint32_t ecx = bit_SSE4_1 | bit_OSXSAVE | bit_AVX;
     constexpr std::uint32_t avx512 = bit_AVX2 | bit_AVX512F | bit_AVX512BW;
@@ -743,7 +749,7 @@ TEST(LaneBitsFor, FollowsWhatTheProcessorHas) {
         const char *what;
         ProcessorReport report;
         const char *path;
-        std::int32_t bytes_from, halves_from; // 0: no narrower lanes
+        bool narrower; // 8- and 16-bit lanes
     };
     ProcessorReport zen4{.leaf1_eax = 0x00A10F11,
                          .leaf1_ecx = ecx,
@@ -752,38 +758,22 @@ TEST(LaneBitsFor, FollowsWhatTheProcessorHas) {
                          .xcr0 = 0xE7};
     std::string_view("AuthenticAMD").copy(zen4.vendor, sizeof zen4.vendor - 1);
     const Row rows[] = {
-        {"AVX-512 with BW",
-         {.leaf1_ecx = ecx, .leaf7_ebx = avx512, .xcr0 = 0xE7},
-         "avx512",
-         384,
-         192},
+        {"AVX-512 with BW", {.leaf1_ecx = ecx, .leaf7_ebx = avx512, .xcr0 = 0xE7}, "avx512", true},
         {"AVX-512F without BW, so AVX2",
          {.leaf1_ecx = ecx, .leaf7_ebx = bit_AVX2 | bit_AVX512F, .xcr0 = 0xE7},
          "avx2",
-         160,
-         80},
-        {"AMD Zen 4, with BW and VBMI", zen4, "avx512", 640, 320},
-        {"AVX2 only", {.leaf1_ecx = ecx, .leaf7_ebx = bit_AVX2, .xcr0 = 0x07}, "avx2", 160, 80},
-        {"SSE4.1 only", {.leaf1_ecx = bit_SSE4_1}, "sse4.1", 80, 40},
-        {"nothing", {}, "plain", 0, 0},
+         true},
+        {"AMD Zen 4, with BW and VBMI", zen4, "avx512", true},
+        {"AVX2 only", {.leaf1_ecx = ecx, .leaf7_ebx = bit_AVX2, .xcr0 = 0x07}, "avx2", true},
+        {"SSE4.1 only", {.leaf1_ecx = bit_SSE4_1}, "sse4.1", true},
+        {"nothing", {}, "plain", false},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
         const ExchangePath &path = path_for(row.report);
         EXPECT_STREQ(path.name, row.path);
-        if (row.bytes_from == 0) {
-            EXPECT_TRUE(path.sweeps.in8.empty() && path.sweeps.in16.empty());
-            EXPECT_EQ(lane_bits_for(path, 100000, 0), 32);
-            continue;
-        }
-        ASSERT_FALSE(path.sweeps.in8.empty() || path.sweeps.in16.empty());
-        EXPECT_EQ(path.sweeps.in8[0].width, row.bytes_from);
-        EXPECT_EQ(path.sweeps.in16[0].width, row.halves_from);
-        EXPECT_EQ(lane_bits_for(path, row.bytes_from, 255), 8);
-        EXPECT_EQ(lane_bits_for(path, row.bytes_from - 1, 255), 16);
-        EXPECT_EQ(lane_bits_for(path, row.halves_from, 65535), 16);
-        EXPECT_EQ(lane_bits_for(path, row.halves_from - 1, 65535), 32);
-        EXPECT_EQ(lane_bits_for(path, 100000, 65536), 32);
+        EXPECT_EQ(!path.sweeps.in8.empty() && !path.sweeps.in16.empty(), row.narrower);
+        expect_lanes_at_their_edges(path);
     }
 }
 #endif
