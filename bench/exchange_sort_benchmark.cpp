@@ -229,8 +229,8 @@ int main(int argc, char **argv) {
     std::vector<std::string> paths;
     const ExchangePath &chosen = chosen_exchange_path();
     auto label = [](const ExchangePath &path) {
-        return *path.tuning == '\0' ? std::string(path.name)
-                                    : std::string(path.name) + " " + path.tuning;
+        return *path.tuning == '\0' ? std::string(path.isa)
+                                    : std::string(path.isa) + " " + path.tuning;
     };
     for (const ExchangePath &path : exchange_paths()) {
         if (path.runs_on(this_processor())) {
@@ -245,7 +245,7 @@ int main(int argc, char **argv) {
             for (const ExchangePath &path : exchange_paths()) {
                 // At 100,000 values, the chosen instruction set's tunings
                 // alone beside the plain loop.
-                bool wanted = count < 100000 || std::string(path.name) == chosen.name ||
+                bool wanted = count < 100000 || std::string(path.isa) == chosen.isa ||
                               &path == &exchange_paths().back();
                 if (path.runs_on(this_processor()) && wanted) {
                     benchmark::RegisterBenchmark((prefix + label(path)).c_str(),

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <cstdio>
-#include <string_view>
+#include "texts.hpp"
 
-// One of the program's texts, in both forms it is kept in.
-struct ConsoleText {
-    std::string_view gbk; // code page 936, as the Windows console shows it
-    std::string_view utf8;
-};
+#include <cstdio>
 
 // Writes the text to `to` in the form it shows there: on a Windows console
 // as its characters, at a Linux terminal in the encoding its locale reads;

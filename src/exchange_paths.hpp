@@ -11,7 +11,7 @@
 #include <span>
 
 struct ExchangePath {
-    const char *name; // the instruction set
+    const char *isa; // the instruction set, as "avx2"
     // How its sweeps take the greater and how many registers a step, as
     // "max10"; empty for the plain loop.
     const char *tuning;

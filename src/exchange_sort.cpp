@@ -27,7 +27,7 @@ constexpr PathSweeps no_sweeps = {};
 
 const ExchangePath paths[] = {
 #if SORTER_X86_SWEEPS
-    {"avx512", "max10", sweeps::avx512_max10, runs_avx512_vbmi, amd_zen4_or_zen5},
+    {"avx512", "max10", sweeps::avx512_max10, runs_avx512_vbmi, amd_family_19h_or_1ah},
     {"avx512", "ternlog6", sweeps::avx512_ternlog6, runs_avx512, anywhere},
     {"avx2", "max5", sweeps::avx2_max5, runs_avx2, anywhere},
     {"sse4.1", "max6", sweeps::sse41_max6, runs_sse41, anywhere},

@@ -113,7 +113,7 @@ bool runs_sse41(const ProcessorReport &report) {
     return (report.leaf1_ecx & bit_SSE4_1) != 0;
 }
 
-bool amd_zen4_or_zen5(const ProcessorReport &report) {
+bool amd_family_19h_or_1ah(const ProcessorReport &report) {
     const std::uint32_t family = family_of(report);
     return std::string_view(report.vendor) == "AuthenticAMD" && (family == 0x19 || family == 0x1A);
 }

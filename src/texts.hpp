@@ -4,7 +4,13 @@
 // Windows console of code page 936 shows them and as files and pipes get
 // them, and UTF-8. This file is read as UTF-8.
 
-#include "console.hpp"
+#include <string_view>
+
+// One of the program's texts, in both forms it is kept in.
+struct ConsoleText {
+    std::string_view gbk; // code page 936, as the Windows console shows it
+    std::string_view utf8;
+};
 
 inline constexpr ConsoleText prompt = {
     "\xC7\xEB\xCA\xE4\xC8\xEB\xD0\xE8\xD2\xAA\xC5\xC5\xD0\xF2"

@@ -191,7 +191,7 @@ TEST(ExchangeSortWith, AllocatesNothingOnAnyPathInAnyLanes) {
         if (!path.runs_on(this_processor())) {
             continue;
         }
-        SCOPED_TRACE(std::string(path.name) + " " + path.tuning);
+        SCOPED_TRACE(std::string(path.isa) + " " + path.tuning);
         bool lanes_taken[3] = {};
         for (std::uint32_t range : {0u, 255u, 65535u, UINT32_MAX}) {
             for (std::size_t length : {2, 100, 255, 256, 257, 700, 1024, 1025, 2600}) {

@@ -23,7 +23,7 @@
 
 // Names a path in test output.
 void PrintTo(const ExchangePath &path, std::ostream *out) {
-    *out << path.name << ' ' << path.tuning;
+    *out << path.isa << ' ' << path.tuning;
 }
 
 namespace {
@@ -146,13 +146,13 @@ std::string path_told_otherwise() {
 
 TEST(ExchangeSort, TakesTheWidestPathTheSystemAllows) {
     const ExchangePath &chosen = chosen_exchange_path();
-    std::cout << "exchange_sort takes the " << chosen.name << " path, tuned " << chosen.tuning
+    std::cout << "exchange_sort takes the " << chosen.isa << " path, tuned " << chosen.tuning
               << "\n";
     const std::string expected = path_told_otherwise();
     if (expected.empty()) {
         GTEST_SKIP() << "nothing but CPUID tells this processor's path here";
     }
-    EXPECT_EQ(chosen.name, expected);
+    EXPECT_EQ(chosen.isa, expected);
 }
 
 // Whatever path it takes, the sort itself and the plain loop come out as
@@ -320,7 +320,7 @@ std::vector<ChoiceRow> register_rows() {
 
 TEST(PathFor, TakesOnlyRegistersThatTheProcessorHasAndTheSystemKeeps) {
     for (const ChoiceRow &row : register_rows()) {
-        EXPECT_STREQ(path_for(row.report).name, row.path) << row.what;
+        EXPECT_STREQ(path_for(row.report).isa, row.path) << row.what;
     }
 }
 
@@ -362,7 +362,7 @@ std::vector<ChoiceRow> tuning_rows() {
 TEST(PathFor, TunesTheSweepForTheKindsOfCoreInItsTable) {
     for (const ChoiceRow &row : tuning_rows()) {
         const ExchangePath &path = path_for(row.report);
-        EXPECT_EQ(std::string(path.name) + " " + path.tuning, row.path) << row.what;
+        EXPECT_EQ(std::string(path.isa) + " " + path.tuning, row.path) << row.what;
     }
 }
 #endif
@@ -384,12 +384,12 @@ TEST(PathFor, ChoosesEveryRowForSomeCraftedReport) {
         EXPECT_TRUE(
             std::any_of(reports.begin(), reports.end(),
                         [&](const ProcessorReport &report) { return &path_for(report) == &path; }))
-            << path.name << " " << path.tuning << " is chosen for no crafted report";
+            << path.isa << " " << path.tuning << " is chosen for no crafted report";
     }
 }
 
 std::string path_name(const testing::TestParamInfo<ExchangePath> &info) {
-    std::string name = info.param.name;
+    std::string name = info.param.isa;
     if (*info.param.tuning != '\0') {
         name = name + "_" + info.param.tuning;
     }
@@ -401,7 +401,7 @@ class PathTest : public testing::TestWithParam<ExchangePath> {
   protected:
     void SetUp() override {
         if (!GetParam().runs_on(this_processor())) {
-            GTEST_SKIP() << "this processor lacks " << GetParam().name;
+            GTEST_SKIP() << "this processor lacks " << GetParam().isa;
         }
     }
 
@@ -631,7 +631,7 @@ void expect_shape(std::span<const LaneSweep<Lane>> table, std::int32_t register_
 TEST(SweepTables, RunWidestFirstInTheRegistersTheirTuningNames) {
     const std::span<const ExchangePath> paths = exchange_paths();
     for (const ExchangePath &path : paths.first(paths.size() - 1)) {
-        SCOPED_TRACE(std::string(path.name) + " " + path.tuning);
+        SCOPED_TRACE(std::string(path.isa) + " " + path.tuning);
         const int named = registers_named(path.tuning);
         ASSERT_GT(named, 0) << "no registers in the tuning's name";
         ASSERT_FALSE(path.sweeps.in32.empty());
@@ -715,7 +715,7 @@ TEST(ExchangeSortWith, TakesEachSweepWhileItsWidthIsLeft) {
 // The lanes chosen for `path` at the edges of its tables: the first 8- and
 // 16-bit sweeps' widths, and the ranges that 8 and 16 bits hold.
 void expect_lanes_at_their_edges(const ExchangePath &path) {
-    SCOPED_TRACE(std::string(path.name) + " " + path.tuning);
+    SCOPED_TRACE(std::string(path.isa) + " " + path.tuning);
     if (path.sweeps.in16.empty()) {
         EXPECT_EQ(lane_bits_for(path, 100000, 0), 32);
         return;
@@ -771,7 +771,7 @@ TEST(LaneBitsFor, FollowsWhatTheProcessorHas) {
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
         const ExchangePath &path = path_for(row.report);
-        EXPECT_STREQ(path.name, row.path);
+        EXPECT_STREQ(path.isa, row.path);
         EXPECT_EQ(!path.sweeps.in8.empty() && !path.sweeps.in16.empty(), row.narrower);
         expect_lanes_at_their_edges(path);
     }
