@@ -3,7 +3,6 @@
 # Windows and arm64 trees' programs, found by SORTER_WINDOWS_TREE and
 # SORTER_ARM64_TREE), and the checks of the program, its install and package.
 
-set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 # The core, the program and the unit tests again, from the same functions,
 # with the sanitizers.
 add_sorter_core(sorter_core_sanitized)
@@ -12,8 +11,8 @@ add_unit_test(exchange_sort_test_sanitized exchange_sort_test sorter_core_saniti
 add_unit_test(number_text_test_sanitized number_text_test sorter_core_sanitized)
 foreach(target sorter_core_sanitized sorter_sanitized exchange_sort_test_sanitized
                number_text_test_sanitized)
-    target_compile_options(${target} PRIVATE ${sanitizers})
-    target_link_options(${target} PRIVATE ${sanitizers})
+    target_compile_options(${target} PRIVATE ${SORTER_SANITIZERS})
+    target_link_options(${target} PRIVATE ${SORTER_SANITIZERS})
 endforeach()
 # Here only its sanitized copy runs; the sort's plain one runs on emulated processors.
 set_target_properties(number_text_test PROPERTIES EXCLUDE_FROM_ALL ON)
@@ -131,8 +130,8 @@ target_link_libraries(end_to_end_test PRIVATE GTest::gtest_main)
 # The reader's block size, and the number tokens that the unit tests share.
 target_include_directories(end_to_end_test PRIVATE ${PROJECT_SOURCE_DIR}/src
                            ${CMAKE_CURRENT_SOURCE_DIR}/unit)
-target_compile_options(end_to_end_test PRIVATE ${sanitizers})
-target_link_options(end_to_end_test PRIVATE ${sanitizers})
+target_compile_options(end_to_end_test PRIVATE ${SORTER_SANITIZERS})
+target_link_options(end_to_end_test PRIVATE ${SORTER_SANITIZERS})
 # The terminal test under a GBK locale compiles it from the system's
 # definitions, into a folder of its own.
 find_file(GBK_CHARMAP GBK.gz PATHS /usr/share/i18n/charmaps NO_DEFAULT_PATH)
@@ -169,7 +168,8 @@ foreach(entry
         "windows_reference|${SORTER_WINDOWS_TREE}/tests/text_mode_reference.exe"
         "wine_prefix|${wine_prefix}" "windows_missing|${windows_missing}"
         "arm64_missing|${arm64_missing}" "qemu_x86_64|${QEMU_X86_64}"
-        "emulation_missing|${QEMU_X86_64_missing}" "gbk_missing|${gbk_missing}")
+        "emulation_missing|${QEMU_X86_64_missing}" "haswell_cpu|${haswell}"
+        "gbk_missing|${gbk_missing}")
     string(REGEX MATCH "^([a-z0-9_]+)[|](.*)$" entry "${entry}")
     set(name ${CMAKE_MATCH_1})
     cxx_strings(literal "${CMAKE_MATCH_2}")
@@ -377,7 +377,7 @@ add_check_samples(skips_check_rejects_its_samples
 # The fuzz target's corpus, replayed without the fuzzer.
 add_executable(number_input_fuzz_replay fuzz/number_input_fuzzer.cpp fuzz/replay.cpp)
 target_link_libraries(number_input_fuzz_replay PRIVATE sorter_core_sanitized)
-target_compile_options(number_input_fuzz_replay PRIVATE ${sanitizers})
-target_link_options(number_input_fuzz_replay PRIVATE ${sanitizers})
+target_compile_options(number_input_fuzz_replay PRIVATE ${SORTER_SANITIZERS})
+target_link_options(number_input_fuzz_replay PRIVATE ${SORTER_SANITIZERS})
 add_test(NAME number_input_fuzz_corpus
          COMMAND number_input_fuzz_replay ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus)

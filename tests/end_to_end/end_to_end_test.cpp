@@ -31,8 +31,7 @@ const std::vector<Build> builds_and_processors = [] {
     std::vector<Build> all = builds;
     all.push_back(emulated_build("Qemu64", "qemu64"));
     all.push_back(emulated_build("Nehalem", "Nehalem"));
-    all.push_back(
-        emulated_build("Haswell", "Haswell,-pcid,-x2apic,-tsc-deadline,-hle,-invpcid,-rtm"));
+    all.push_back(emulated_build("Haswell", configured::haswell_cpu));
     return all;
 }();
 
