@@ -263,6 +263,22 @@ else()
                 ${samples}/pipe.md=pipe ${samples}/none.md=none)
 endif()
 
+# The sources laid out as .clang-format says, by the clang-format it is
+# written for; and the check's own test, a file that is not.
+set(format_tests sources_are_formatted format_check_rejects_its_samples)
+require_tool(CLANG_FORMAT clang-format-14 clang-format-14)
+if(CLANG_FORMAT_missing)
+    add_skipped_tests("${CLANG_FORMAT_missing}" ${format_tests})
+else()
+    set(check_format ${CMAKE_COMMAND} -DCLANG_FORMAT=${CLANG_FORMAT})
+    set(format_script ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_format.cmake)
+    add_test(NAME sources_are_formatted
+             COMMAND ${check_format} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -P ${format_script})
+    add_check_samples(format_check_rejects_its_samples
+        CHECK ${check_format} -DFILES={} -P ${format_script}
+        SAMPLES ${CMAKE_CURRENT_SOURCE_DIR}/checks/unformatted.cpp.sample=layout)
+endif()
+
 # Installed as a user installs it, and its manual pages as man shows them.
 add_test(NAME installs_and_runs
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
