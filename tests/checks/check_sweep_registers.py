@@ -4,9 +4,9 @@
 
 A sweep is a function whose name has "sweep" in it; its step loop is the
 loop (a backward jump and what it jumps over) with the most vector mins, of
-any lane type, signed or unsigned. A load or store at the stack or frame
-pointer there is a spill of the chain, which slows every step, but for the
-round trip that ALLOWED names. Prints a verdict on each loop, and a line
+any lane type, signed or unsigned, in x86-64 or arm64 code. A load or store
+at the stack or frame pointer there is a spill of the chain, which slows
+every step, but for the round trip that ALLOWED names. Prints a verdict on each loop, and a line
 "fault CLAUSE: ..." for each fault, its clauses:
     spill         a step loop touches the stack beyond its allowance
     no-step-loop  no sweep's step loop was found at all
@@ -17,8 +17,11 @@ import sys
 
 FUNCTION = re.compile(r"^[0-9a-f]+ <(.*)>:$")
 INSTRUCTION = re.compile(r"^\s+([0-9a-f]+):\s+(\S+)\s*(.*)$")
-MIN = re.compile(r"^v?pmin[su][bwdq]$")
-STACK = re.compile(r"(-?0x[0-9a-f]+)?\(%r[sb]p[,)]")
+MIN = re.compile(r"^(v?pmin[su][bwdq]|[su]min)$")
+# x86-64's (%rsp) and (%rbp), arm64's [sp] and [x29].
+STACK = re.compile(r"(-?0x[0-9a-f]+)?\(%r[sb]p[,)]|\[(sp|x29)(, #-?(0x)?[0-9a-f]+)?\]")
+# x86-64's jumps; arm64's branches, plain, on a condition, and on a register.
+BRANCH = re.compile(r"^(j[a-z]+|b|b\.[a-z]+|cbn?z|tbn?z)$")
 
 # Sweeps whose step loop may make one round trip through the stack: a store
 # and one load back from the same place, measured as faster than without.
@@ -54,8 +57,8 @@ def step_loop(body):
     where = {address: k for k, (address, _, _) in enumerate(body)}
     loops = []
     for k, (address, mnemonic, operands) in enumerate(body):
-        target = re.match(r"([0-9a-f]+) <", operands)
-        if mnemonic.startswith("j") and target and int(target.group(1), 16) in where:
+        target = re.search(r"(?:^|, )([0-9a-f]+) <", operands)
+        if BRANCH.match(mnemonic) and target and int(target.group(1), 16) in where:
             first = where[int(target.group(1), 16)]
             if first <= k:
                 loops.append(body[first:k + 1])
@@ -68,6 +71,9 @@ def one_round_trip(accesses):
     if len(accesses) != 2:
         return False
     (_, store, store_operands), (_, load, load_operands) = accesses
+    if "[" in store_operands:  # arm64: the slot is each one's last operand
+        return (store.startswith("st") and load.startswith("ld") and
+                STACK.search(store_operands).group(0) == STACK.search(load_operands).group(0))
     stored = store_operands.rsplit(",", 1)[-1]
     loaded = load_operands.split(",", 1)[0]
     return STACK.fullmatch(stored) is not None and stored == loaded
