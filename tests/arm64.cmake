@@ -23,21 +23,8 @@ else()
                      -P ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_hardening.cmake)
 endif()
 
-# The sweeps' step loops keep the chain in registers, as native.cmake checks
-# them on x86-64; and the check's own test, step loops that spill.
-require_tool(PYTHON3 python3 python3)
-if(PYTHON3_missing)
-    add_skipped_tests("${PYTHON3_missing}" arm64_sweeps_stay_in_registers
-                      arm64_register_check_rejects_its_samples)
-else()
-    set(check_registers ${PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_sweep_registers.py)
-    add_test(NAME arm64_sweeps_stay_in_registers
-             COMMAND ${check_registers} ${CMAKE_OBJDUMP} $<TARGET_FILE:sorter>)
-    add_sample(spilling_sweep_arm64)
-    add_check_samples(arm64_register_check_rejects_its_samples
-        CHECK ${check_registers} ${CMAKE_OBJDUMP} {}
-        SAMPLES ${spilling_sweep_arm64_sample}=spill)
-endif()
+# The sweeps' step loops keep the chain in registers, as on x86-64.
+add_register_check(arm64_ spilling_sweep_arm64=spill)
 
 list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 emulator)
 require_tool(QEMU_AARCH64 ${emulator} qemu-user)

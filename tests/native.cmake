@@ -231,21 +231,8 @@ endif()
 # The sweeps' step loops keep the chain in registers in the program as it
 # ships, which GCC builds. The check's own test: step loops that spill.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    set(register_tests sweeps_stay_in_registers register_check_rejects_its_samples)
-    if(PYTHON3_missing)
-        add_skipped_tests("${PYTHON3_missing}" ${register_tests})
-    else()
-        set(check_registers ${PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_sweep_registers.py)
-        add_test(NAME sweeps_stay_in_registers
-                 COMMAND ${check_registers} ${CMAKE_OBJDUMP} $<TARGET_FILE:sorter>)
-        foreach(sample spilling_sweep two_round_trips_sweep other_slot_sweep sweep_without_step_loop)
-            add_sample(${sample})
-        endforeach()
-        add_check_samples(register_check_rejects_its_samples
-            CHECK ${check_registers} ${CMAKE_OBJDUMP} {}
-            SAMPLES ${spilling_sweep_sample}=spill ${two_round_trips_sweep_sample}=spill
-                    ${other_slot_sweep_sample}=spill ${sweep_without_step_loop_sample}=no-step-loop)
-    endif()
+    add_register_check("" spilling_sweep=spill two_round_trips_sweep=spill other_slot_sweep=spill
+                       sweep_without_step_loop=no-step-loop)
 endif()
 
 # What the READMEs say the program writes, written by the native program.

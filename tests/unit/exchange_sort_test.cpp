@@ -237,31 +237,24 @@ TEST(ProcessorReport, AsksOnlyTheLeavesItHas) {
         std::vector<std::uint32_t> leaves_asked;
         ProcessorReport report; // but the vendor, GenuineIntel in every row
     };
+    // Leaves 1 and 7 as crafted_cpuid gives them, and XCR0 where it is on.
+    constexpr std::uint32_t off = 0x1001, on = bit_OSXSAVE | 0x1001;
+    const ProcessorReport leaf1_off = {.leaf1_eax = 0x101, .leaf1_ecx = off};
+    const ProcessorReport leaf1_on = {.leaf1_eax = 0x101, .leaf1_ecx = on, .xcr0 = 0xE7};
+    ProcessorReport leaf7_off = leaf1_off;
+    leaf7_off.leaf7_ebx = 0x207;
+    leaf7_off.leaf7_ecx = 0x1007;
+    ProcessorReport leaf7_on = leaf7_off;
+    leaf7_on.leaf1_ecx = on;
+    leaf7_on.xcr0 = 0xE7;
     const Row rows[] = {
         {0, true, {0}, {}},
-        {1, false, {0, 1}, {.leaf1_eax = 0x101, .leaf1_ecx = 0x1001}},
-        {1, true, {0, 1}, {.leaf1_eax = 0x101, .leaf1_ecx = bit_OSXSAVE | 0x1001, .xcr0 = 0xE7}},
-        {6, true, {0, 1}, {.leaf1_eax = 0x101, .leaf1_ecx = bit_OSXSAVE | 0x1001, .xcr0 = 0xE7}},
-        {7,
-         false,
-         {0, 1, 7},
-         {.leaf1_eax = 0x101, .leaf1_ecx = 0x1001, .leaf7_ebx = 0x207, .leaf7_ecx = 0x1007}},
-        {7,
-         true,
-         {0, 1, 7},
-         {.leaf1_eax = 0x101,
-          .leaf1_ecx = bit_OSXSAVE | 0x1001,
-          .leaf7_ebx = 0x207,
-          .leaf7_ecx = 0x1007,
-          .xcr0 = 0xE7}},
-        {0x20,
-         true,
-         {0, 1, 7},
-         {.leaf1_eax = 0x101,
-          .leaf1_ecx = bit_OSXSAVE | 0x1001,
-          .leaf7_ebx = 0x207,
-          .leaf7_ecx = 0x1007,
-          .xcr0 = 0xE7}},
+        {1, false, {0, 1}, leaf1_off},
+        {1, true, {0, 1}, leaf1_on},
+        {6, true, {0, 1}, leaf1_on},
+        {7, false, {0, 1, 7}, leaf7_off},
+        {7, true, {0, 1, 7}, leaf7_on},
+        {0x20, true, {0, 1, 7}, leaf7_on},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE("highest leaf " + std::to_string(row.highest) +
