@@ -54,8 +54,8 @@ bool runs_avx512_vbmi(const ProcessorReport &report);
 bool runs_avx2(const ProcessorReport &report);
 bool runs_sse41(const ProcessorReport &report);
 
-// AMD's families 19h (Zen 3 and Zen 4) and 1Ah (Zen 5). On Zen 4 and Zen 5
-// max makes the faster sweep, as measured (doc/performance.md); Zen 3 has
-// no AVX-512, so max10 asks for AVX512_VBMI as well.
+// AMD's families 19h (Zen 3 and Zen 4) and 1Ah (Zen 5), which max10 suits:
+// on Zen 4 and Zen 5 max makes the faster sweep, as measured
+// (doc/performance.md), and Zen 3, without AVX-512, never runs it.
 bool amd_family_19h_or_1ah(const ProcessorReport &report);
 #endif
