@@ -40,6 +40,8 @@ struct Locale {
 const Locale utf8_locale = {
     "Utf8", {"LC_ALL=C.UTF-8"}, prompt_utf8, native_pause_message_utf8, write_failed_utf8};
 const Locale classic_locale = {"Classic", {"LC_ALL=C"}, prompt, native_pause_message, write_failed};
+// A locale changes only the texts' bytes, which TerminalLocale and
+// TerminalText see for each; the pause's waits and stops run under one.
 const Locale locales[] = {utf8_locale, classic_locale};
 
 // Which of the program's standard streams are the terminal; the others are
@@ -389,7 +391,7 @@ TEST_P(TerminalPause, WaitsForTheKeyAndRestoresTheTerminal) {
 
 INSTANTIATE_TEST_SUITE_P(Builds, TerminalPause,
                          testing::Combine(testing::ValuesIn(linux_builds),
-                                          testing::ValuesIn(endings), testing::ValuesIn(locales)),
+                                          testing::ValuesIn(endings), testing::Values(utf8_locale)),
                          build_action_locale_name<Ending>);
 
 class TerminalIgnored : public TerminalTest<BuildAndLocale> {};
@@ -443,7 +445,7 @@ TEST_P(TerminalStop, RestoresTheTerminalWhileStoppedAndWaitsOnceContinued) {
 
 INSTANTIATE_TEST_SUITE_P(Builds, TerminalStop,
                          testing::Combine(testing::ValuesIn(linux_builds), testing::ValuesIn(stops),
-                                          testing::ValuesIn(locales)),
+                                          testing::Values(utf8_locale)),
                          build_action_locale_name<Action>);
 
 class TerminalTypeAhead : public TerminalTest<BuildAndLocale> {};
@@ -469,7 +471,7 @@ TEST_P(TerminalTypeAhead, KeysTypedBeforeTheMessageDoNotEndTheWait) {
 
 INSTANTIATE_TEST_SUITE_P(Builds, TerminalTypeAhead,
                          testing::Combine(testing::ValuesIn(linux_builds),
-                                          testing::ValuesIn(locales)),
+                                          testing::Values(utf8_locale)),
                          build_and_locale_name);
 
 class TerminalText : public TerminalTest<BuildAndLocale> {};
