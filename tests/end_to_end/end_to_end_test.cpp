@@ -20,13 +20,28 @@ using testing::Combine;
 using testing::TestWithParam;
 using testing::ValuesIn;
 
-// Every build, and the native one on the emulated processors: without SSE4.1
-// and XSAVE, with SSE4.2, with AVX2 (and what qemu's emulation lacks, and
-// would warn of, off), which run the same reading and writing.
-const std::vector<Build> builds = {
-    native_build(), native_utf8_locale_build(), native_sanitized_build(), windows_build(),
-    arm64_build(),
-};
+// Every build. A UTF-8 locale changes only what a terminal gets, which the
+// terminal tests see; the runs here under one show that pipes get GBK.
+const std::vector<Build> builds = {native_build(), native_sanitized_build(), windows_build(),
+                                   arm64_build()};
+const std::vector<Build> builds_and_utf8_locale = [] {
+    std::vector<Build> all = builds;
+    all.push_back(native_utf8_locale_build());
+    return all;
+}();
+// Those that run under a limit on address space: the sanitizers' runtimes
+// reserve more than any limit leaves.
+const std::vector<Build> limited_builds = [] {
+    std::vector<Build> all;
+    std::copy_if(builds_and_utf8_locale.begin(), builds_and_utf8_locale.end(),
+                 std::back_inserter(all),
+                 [](const Build &build) { return build.runs_under_address_space_limit; });
+    return all;
+}();
+// And the native build on the emulated processors: without SSE4.1 and
+// XSAVE, with SSE4.2, with AVX2 (and what qemu's emulation lacks, and would
+// warn of, off). They take their own paths through the sort and read and
+// write as the native build does, so they run the sort of many values alone.
 const std::vector<Build> builds_and_processors = [] {
     std::vector<Build> all = builds;
     all.push_back(emulated_build("Qemu64", "qemu64"));
@@ -158,9 +173,11 @@ TEST_P(EndToEnd, AnswersAsSoonAsTheLastValueArrivesThenWaitsForTheKey) {
     EXPECT_EQ(outcome.exit_status, 0);
 }
 
+using ManyValues = EndToEnd;
+
 // Over the full range, and within ranges that the sort takes in 8- and in
 // 16-bit lanes, next to either end of the 32-bit range.
-TEST_P(EndToEnd, ManyValuesComeOutSorted) {
+TEST_P(ManyValues, ComeOutSorted) {
     struct Range {
         const char *name;
         std::int64_t low, span; // span 0: anywhere, as many magnitudes
@@ -229,10 +246,9 @@ TEST_P(EndToEnd, OutputThatCannotBeWrittenFailsTheRun) {
     }
 }
 
-TEST_P(EndToEnd, StorageThatCannotBeObtainedFailsTheRun) {
-    if (!GetParam().runs_under_address_space_limit) {
-        GTEST_SKIP() << "sanitizer runtimes need more address space than the limit leaves";
-    }
+using Storage = EndToEnd;
+
+TEST_P(Storage, ThatCannotBeObtainedFailsTheRun) {
     Launch launch;
     launch.address_space_limit = address_space_limit;
     // 8 GB of values, far beyond the limit.
@@ -269,8 +285,10 @@ TEST_P(EndToEnd, ArgumentsChangeNothing) {
     EXPECT_EQ(outcome.exit_status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Builds, EndToEnd, ValuesIn(builds_and_processors),
-                         [](const auto &info) { return info.param.name; });
+const auto build_name = [](const auto &info) { return info.param.name; };
+INSTANTIATE_TEST_SUITE_P(Builds, EndToEnd, ValuesIn(builds_and_utf8_locale), build_name);
+INSTANTIATE_TEST_SUITE_P(Builds, ManyValues, ValuesIn(builds_and_processors), build_name);
+INSTANTIATE_TEST_SUITE_P(Builds, Storage, ValuesIn(limited_builds), build_name);
 
 // The sanitized build that these tests run has its sanitizers: AddressSanitizer's
 // runtime answers for its options, and UBSan's handlers are linked in.
