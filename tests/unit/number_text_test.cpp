@@ -136,15 +136,34 @@ TEST(NumberInput, ClampsNumbersThatRunAcrossTheEndOfItsBuffer) {
     }
 }
 
+// The bytes that the scan of digits runs into: every one but Ctrl-Z (left
+// out, as above). Under an emulator, where each text is a file read through
+// the C runtime, only the digits' ends and neighbours, the blanks, the signs
+// and the high bit: the scan is the same code that the native tree's run
+// takes through every byte.
+std::vector<int> bytes_after_digits() {
+#if SORTER_UNDER_EMULATOR
+    return {0x00, '\t', ' ', '+', '-',                    // nothing, blanks, signs
+            '/',  '0',  '9', ':', '0' | 0x80, '9' | 0x80, // the digits' ends and neighbours
+            0x7F, 0x80, 0xFF};
+#else
+    std::vector<int> bytes;
+    for (int byte = 0; byte <= 0xFF; ++byte) {
+        if (byte != 0x1A) {
+            bytes.push_back(byte);
+        }
+    }
+    return bytes;
+#endif
+}
+
 // Every byte right after a run of digits, at every place in the two
 // eight-byte words read at once and the one after: only 0 to 9 may carry the
-// number on. Ctrl-Z is left out, as above.
+// number on.
 TEST(NumberInput, EndsDigitsAtEveryOtherByte) {
+    const std::vector<int> bytes = bytes_after_digits();
     for (int digits = 1; digits <= 20; ++digits) {
-        for (int byte = 0; byte <= 0xFF; ++byte) {
-            if (byte == 0x1A) {
-                continue;
-            }
+        for (int byte : bytes) {
             std::string text = std::string("12345678901234567890").substr(0, digits) +
                                static_cast<char>(byte) + "00000000 7 12345678";
             ASSERT_EQ(extracted_by_number_input(text), extracted_by_library(text))
