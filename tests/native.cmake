@@ -186,11 +186,18 @@ file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/configured/configured_builds.hp
      CONTENT "${configured}")
 target_include_directories(end_to_end_test PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/configured)
 add_dependencies(end_to_end_test sorter sorter_sanitized)
-if(windows_missing)
-    gtest_discover_tests(end_to_end_test NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
-else()
-    gtest_discover_tests(end_to_end_test NO_PRETTY_VALUES PROPERTIES TIMEOUT 600 FIXTURES_REQUIRED wine)
+# Each test's limit, a few times its longest run here (a run of the program
+# takes a second at most, a shard of generated inputs some seconds, with the
+# test command's load), so that a program that waits forever fails at once.
+# Of the differential test's shards, the first: the rest are the long run's.
+set(end_to_end_properties "")
+if(NOT windows_missing)
+    set(end_to_end_properties FIXTURES_REQUIRED wine)
 endif()
+gtest_discover_tests(end_to_end_test NO_PRETTY_VALUES TEST_FILTER -Shards/Differential.*
+                     PROPERTIES TIMEOUT 30 ${end_to_end_properties})
+gtest_discover_tests(end_to_end_test NO_PRETTY_VALUES TEST_FILTER Shards/Differential.*/0
+                     PROPERTIES TIMEOUT 60 ${end_to_end_properties})
 
 # The long run, outside the test command: 10,000 generated inputs through a
 # build, in the differential test's ten shards, as NAME_0 to NAME_9, with the
