@@ -37,15 +37,6 @@ Pipe make_pipe() {
     return {ends[0], ends[1]};
 }
 
-std::vector<char *> pointers_to(std::vector<std::string> &strings) {
-    std::vector<char *> pointers;
-    for (std::string &text : strings) {
-        pointers.push_back(text.data());
-    }
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
 // Runs in the child between fork and exec: only async-signal-safe calls.
 [[noreturn]] void become_program(const Launch &launch, Pipe in, Pipe out, Pipe err, char **argv,
                                  char **envp) {
@@ -99,6 +90,15 @@ std::vector<char *> pointers_to(std::vector<std::string> &strings) {
 }
 
 } // namespace
+
+std::vector<char *> pointers_to(std::vector<std::string> &strings) {
+    std::vector<char *> pointers;
+    for (std::string &text : strings) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
 
 std::vector<std::string> environment_for(const Command &command) {
     std::vector<std::string> result;

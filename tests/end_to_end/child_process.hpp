@@ -18,6 +18,10 @@ struct Command {
 // any of the same name, or removing it.
 std::vector<std::string> environment_for(const Command &command);
 
+// Each string's characters, then a null pointer, as exec takes its lists;
+// good while the strings are.
+std::vector<char *> pointers_to(std::vector<std::string> &strings);
+
 // Where standard output goes: a pipe the test reads, /dev/full, nowhere, or
 // a file that takes the first 1,024 bytes and refuses the rest (a limit on
 // file size, SIGXFSZ ignored), as a disk that fills up during the run.

@@ -64,14 +64,8 @@ class TerminalSession {
                                    locale.environment.end());
         argv_ = command.argv;
         environment_ = environment_for(command);
-        for (std::string &arg : argv_) {
-            arg_pointers_.push_back(arg.data());
-        }
-        arg_pointers_.push_back(nullptr);
-        for (std::string &entry : environment_) {
-            environment_pointers_.push_back(entry.data());
-        }
-        environment_pointers_.push_back(nullptr);
+        arg_pointers_ = pointers_to(argv_);
+        environment_pointers_ = pointers_to(environment_);
         master_ = posix_openpt(O_RDWR | O_NOCTTY);
         if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
             throw std::runtime_error("no pseudo-terminal");
