@@ -123,6 +123,15 @@ inline Build windows_build() {
             .under_wine = true};
 }
 
+// What a test of the Windows build alone derives from: skipped where this
+// machine cannot make or run that build.
+template <class Base = testing::Test> class WindowsBuildTest : public Base {
+  protected:
+    void SetUp() override {
+        skip_if_missing(windows_build());
+    }
+};
+
 // A line on standard error from Wine's loader or from Wine itself: the run
 // failed in Wine, whatever the program did.
 inline std::string wine_failure(const Outcome &outcome, bool prompt_expected) {

@@ -153,54 +153,62 @@ INSTANTIATE_TEST_SUITE_P(Shards, Differential, testing::Range(0, 10));
 // reads: a reference program, reading with iostreams, under the same Wine.
 // Each text stands inside the first of the program's reads, and at and
 // across its end.
-TEST(WindowsTextMode, ReadsWhatTheRuntimesTextModeStreamReads) {
+struct TextModeCase {
+    const char *name;
+    std::string text;
+};
+
+const TextModeCase text_mode_cases[] = {
+    {"CrLf", "\r\n"},
+    {"LoneCr", "\r"},
+    {"CtrlZ", "\x1a"},
+    {"CrCtrlZ", "\r\x1a"},
+    {"LfCrLf", "\n\r\n"},
+    {"CrLfInValues", "7\r\n8"},
+    {"CrLfAfterSign", "-\r\n5"},
+    {"CtrlZInNumber", "9\x1a"
+                      "9"},
+    {"CrInNumber", "12\r34"},
+};
+
+class WindowsTextMode : public WindowsBuildTest<testing::TestWithParam<TextModeCase>> {};
+
+TEST_P(WindowsTextMode, ReadsWhatTheRuntimesTextModeStreamReads) {
     const Build program = windows_build();
-    skip_if_missing(program);
-    if (testing::Test::IsSkipped()) {
-        return;
-    }
     Build reference = program;
     reference.command.argv.back() = configured::windows_reference;
     // It writes only what it read: nothing, where the input ends at once.
     reference.writes_a_prompt = false;
     constexpr std::size_t read_size = NumberInput::block_size;
     const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("sorter-text-mode-" + std::to_string(getpid()) + ".txt");
+                                       ("sorter-text-mode-" + std::string(GetParam().name) + "-" +
+                                        std::to_string(getpid()) + ".txt");
     Launch from_file;
     from_file.stdin_file = file.string();
-    const std::string texts[] = {"\r\n",
-                                 "\r",
-                                 "\x1a",
-                                 "\r\x1a",
-                                 "\n\r\n",
-                                 "7\r\n8",
-                                 "-\r\n5",
-                                 "9\x1a"
-                                 "9",
-                                 "12\r34"};
-    for (const std::string &text : texts) {
-        for (std::size_t at : {std::size_t{6}, read_size - 3, read_size - 2, read_size - 1,
-                               read_size, read_size + 1}) {
-            // More values than stand before the text, so that all are read.
-            std::string input = "99999";
-            for (int k = 0; input.size() + 6 < at; ++k) {
-                input += " " + std::to_string(k % 9000);
-            }
-            input.resize(at, ' ');
-            input += text + " 5 -6 77";
-            SCOPED_TRACE("text " + testing::PrintToString(text) + " at " + std::to_string(at));
-            // From a file, where each read takes all it asks for.
-            std::ofstream(file, std::ios::binary) << input;
-            const Outcome ran = run_build(program, "", from_file);
-            const Outcome read = run_build(reference, "", from_file);
-            EXPECT_EQ(wine_failure(read, reference.writes_a_prompt), "")
-                << "the reference's own run was taken for Wine's failure";
-            EXPECT_EQ(between_prompt_and_pause(program, ran), read.out);
-            EXPECT_EQ(ran.exit_status, 0);
-            EXPECT_EQ(ran.err, "");
+    for (std::size_t at :
+         {std::size_t{6}, read_size - 3, read_size - 2, read_size - 1, read_size, read_size + 1}) {
+        // More values than stand before the text, so that all are read.
+        std::string input = "99999";
+        for (int k = 0; input.size() + 6 < at; ++k) {
+            input += " " + std::to_string(k % 9000);
         }
+        input.resize(at, ' ');
+        input += GetParam().text + " 5 -6 77";
+        SCOPED_TRACE("at " + std::to_string(at));
+        // From a file, where each read takes all it asks for.
+        std::ofstream(file, std::ios::binary) << input;
+        const Outcome ran = run_build(program, "", from_file);
+        const Outcome read = run_build(reference, "", from_file);
+        EXPECT_EQ(wine_failure(read, reference.writes_a_prompt), "")
+            << "the reference's own run was taken for Wine's failure";
+        EXPECT_EQ(between_prompt_and_pause(program, ran), read.out);
+        EXPECT_EQ(ran.exit_status, 0);
+        EXPECT_EQ(ran.err, "");
     }
     std::filesystem::remove(file);
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, WindowsTextMode, testing::ValuesIn(text_mode_cases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -563,7 +563,6 @@ INSTANTIATE_TEST_SUITE_P(Builds, TerminalLocale,
                                           testing::ValuesIn(chosen_locales)),
                          build_and_locale_name);
 
-// The Windows build under Wine at a terminal, which Wine makes its console:
 // What Wine's console shows, as the characters a reader sees: without the
 // cursor's hiding and showing and the erasing to the line's end, with each
 // move of the cursor forward over the blank line as the spaces it passes,
@@ -601,13 +600,12 @@ std::string wine_screen_text(const std::string &screen) {
     return text;
 }
 
-// the texts come as their characters, whatever the console's code page.
-TEST(WindowsConsole, ShowsTheTextsAsTheirCharacters) {
+// The Windows build under Wine at a terminal, which Wine makes its console.
+class WindowsConsole : public WindowsBuildTest<> {};
+
+// The texts come as their characters, whatever the console's code page.
+TEST_F(WindowsConsole, ShowsTheTextsAsTheirCharacters) {
     const Build program = windows_build();
-    skip_if_missing(program);
-    if (testing::Test::IsSkipped()) {
-        return;
-    }
     TerminalSession session(program, utf8_locale);
     ASSERT_TRUE(session.wait_for(prompt_utf8)) << testing::PrintToString(session.screen());
     // Enter, as a terminal sends it, once Wine's console reads keys itself.
@@ -623,12 +621,8 @@ TEST(WindowsConsole, ShowsTheTextsAsTheirCharacters) {
 }
 
 // Output failing, standard error the console: the message as its characters.
-TEST(WindowsConsole, ShowsTheWriteFailureAsItsCharacters) {
+TEST_F(WindowsConsole, ShowsTheWriteFailureAsItsCharacters) {
     const Build program = windows_build();
-    skip_if_missing(program);
-    if (testing::Test::IsSkipped()) {
-        return;
-    }
     TerminalSession session(program, utf8_locale, OnTerminal::only_stderr);
     expect_exit_code(session, 1);
     // The runtime's CR LF, and the terminal's CR before the LF.
