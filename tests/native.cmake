@@ -227,12 +227,14 @@ add_long_differential(differential_long_arm64 Arm64BuildWritesWhatTheNativeBuild
 # The benchmark's scripts as the README runs them, with no arguments.
 require_tool(PYTHON3 python3 python3)
 require_tool(TASKSET taskset util-linux)
-if(PYTHON3_missing OR TASKSET_missing)
-    add_skipped_tests("${PYTHON3_missing}${TASKSET_missing}" bench_scripts_run_without_arguments)
+require_tool(GNUPLOT gnuplot gnuplot-nox)
+set(bench_missing "${PYTHON3_missing}${TASKSET_missing}${GNUPLOT_missing}")
+if(bench_missing)
+    add_skipped_tests("${bench_missing}" bench_scripts_run_without_arguments)
 else()
     add_test(NAME bench_scripts_run_without_arguments
              COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/checks/check_bench_scripts.sh ${PROJECT_SOURCE_DIR}
-                     $<TARGET_FILE:sorter>)
+                     $<TARGET_FILE:sorter> ${GNUPLOT})
 endif()
 
 # The sweeps' step loops keep the chain in registers in the program as it

@@ -1,18 +1,19 @@
 #!/bin/sh
-# check_bench_scripts.sh SOURCE_DIR SORTER
+# check_bench_scripts.sh SOURCE_DIR SORTER GNUPLOT
 # Runs the whole-program benchmark and its plot as the README shows them, with
 # no arguments, from a checkout-like folder; the benchmark must pin itself to
 # the last CPU of the mask it is given. spawn_alternately is replaced by a
 # stand-in that runs each command once, notes the CPUs it may use and reports
-# made-up times, so that the run takes seconds; the plot runs only where
-# gnuplot is installed.
+# made-up times, so that the run takes seconds; the plot is drawn by GNUPLOT.
 set -eu
 source_dir=$1
 sorter=$2
+gnuplot=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/build/release" "$work/build/bench/bench"
+mkdir -p "$work/build/release" "$work/build/bench/bench" "$work/tools"
 ln -s "$sorter" "$work/build/release/sorter"
+ln -s "$gnuplot" "$work/tools/gnuplot"
 stub=$work/build/bench/bench/spawn_alternately
 cat >"$stub" <<'STUB'
 #!/bin/sh
@@ -46,10 +47,7 @@ for range in 256 65536 4294967296; do
     grep -q "^100000,$range,0.002000,0.001250,0.002750,0.001000,0.001000,0.001000\$" \
         build/whole_program/whole_program.csv
 done
-if command -v gnuplot >/dev/null 2>&1; then
-    sh "$source_dir/bench/plot_whole_program.sh" >/dev/null
-    grep -q '<svg' build/whole_program/whole_program.svg
-else
-    echo "plot not drawn: gnuplot is not installed (apt-get install gnuplot-nox)"
-fi
+PATH="$work/tools:$PATH" sh "$source_dir/bench/plot_whole_program.sh" >/dev/null
+grep -q '<svg' build/whole_program/whole_program.svg ||
+    { echo "the plot drew no SVG" >&2; exit 1; }
 echo "both scripts ran with no arguments"
