@@ -12,9 +12,15 @@ foreach(file bin/sorter share/man/man1/sorter.1.gz share/man/zh_CN/man1/sorter.1
 endforeach()
 file(WRITE ${PREFIX}/input.txt "3 3 -1 2")
 execute_process(COMMAND ${PREFIX}/bin/sorter INPUT_FILE ${PREFIX}/input.txt
-                OUTPUT_VARIABLE out RESULT_VARIABLE status)
-string(FIND "${out}" "-1 2 3 " at)
-if(NOT status EQUAL 0 OR at EQUAL -1)
-    message(FATAL_ERROR "the installed sorter wrote \"${out}\" and exited ${status}")
+                OUTPUT_FILE ${PREFIX}/output.txt ERROR_VARIABLE err RESULT_VARIABLE status)
+# All it writes, as bytes: the prompt in GBK, the values, the pause's message
+# in GBK and the line end after it, where no terminal gives a key.
+file(READ ${PREFIX}/output.txt out HEX)
+set(prompt c7ebcae4c8ebd0e8d2aac5c5d0f2b5c4cafdd7d6b8f6cafda3ba)
+set(values 2d312032203320) # "-1 2 3 "
+set(pause c7ebb0b4c8ced2e2bcfcbcccd0f82e202e202e200a)
+if(NOT status EQUAL 0 OR NOT out STREQUAL "${prompt}${values}${pause}" OR NOT err STREQUAL "")
+    message(FATAL_ERROR "the installed sorter wrote ${out} (hex), \"${err}\" on standard "
+                        "error, and exited ${status}")
 endif()
 file(REMOVE_RECURSE ${PREFIX})
