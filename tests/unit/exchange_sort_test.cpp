@@ -20,6 +20,10 @@
 #if defined(__x86_64__)
 #include <cpuid.h>
 #endif
+#if defined(__aarch64__) && defined(__linux__)
+#include <asm/hwcap.h>
+#include <sys/auxv.h>
+#endif
 
 // Names a path in test output.
 void PrintTo(const ExchangePath &path, std::ostream *out) {
@@ -120,8 +124,10 @@ TEST(ExchangeSort, SortsOnlyTheFirstCountValues) {
 
 // The path this processor must get, told by something other than CPUID: the
 // run itself, for an emulated processor, or on Linux the kernel, which lists
-// a processor's flags only for the register states it saves. Empty where
-// neither tells. Which tuning a core takes is its own table's test below.
+// a processor's flags only for the register states it saves, and on arm64
+// gives its hardware capabilities (under qemu-user, the emulated processor's).
+// Empty where neither tells. Which tuning a core takes is its own table's
+// test below.
 std::string path_told_otherwise() {
     if (const char *told = std::getenv("SORTER_EXPECTED_PATH")) {
         return told;
@@ -137,8 +143,8 @@ std::string path_told_otherwise() {
            : has("avx2")                     ? "avx2"
            : has("sse4_1")                   ? "sse4.1"
                                              : "plain";
-#elif defined(__aarch64__)
-    return "neon";
+#elif defined(__aarch64__) && defined(__linux__)
+    return (getauxval(AT_HWCAP) & HWCAP_ASIMD) != 0 ? "neon" : "plain";
 #else
     return "";
 #endif
