@@ -576,8 +576,11 @@ INSTANTIATE_TEST_SUITE_P(Paths, NarrowSweeps, testing::ValuesIn(vector_paths), p
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(NarrowSweeps);
 
 // The whole sort where the values' range decides the lanes: at its edges,
-// next to either end of the 32-bit range, and all equal.
-TEST_P(ExchangeSortPaths, SortsEveryRangeAtItsEdges) {
+// next to either end of the 32-bit range, and all equal. On the vector paths
+// only: the plain loop never narrows, and sorts alike whatever the range.
+using NarrowingSorts = PathTest;
+
+TEST_P(NarrowingSorts, SortEveryRangeAtItsEdges) {
     std::mt19937 random(23);
     const std::int64_t ranges[] = {0, 1, 255, 256, 65535, 65536, 1 << 20};
     const std::int64_t bases[] = {INT32_MIN, -40000, 0, INT32_MAX};
@@ -601,6 +604,9 @@ TEST_P(ExchangeSortPaths, SortsEveryRangeAtItsEdges) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, NarrowingSorts, testing::ValuesIn(vector_paths), path_name);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(NarrowingSorts);
 
 // The registers that a tuning's name ends in, as 10 in "max10"; 0 if none.
 int registers_named(std::string_view tuning) {
