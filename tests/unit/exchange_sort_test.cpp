@@ -288,32 +288,45 @@ struct ChoiceRow {
     const char *path;
 };
 
+// A crafted report: the registers the processor has (leaf 1's ECX, leaf 7's
+// EBX and ECX) and those its system saves (XCR0), then who made it and which
+// family and model it is (the vendor, leaf 1's EAX).
+ProcessorReport crafted_report(std::uint32_t leaf1_ecx, std::uint32_t leaf7_ebx, std::uint64_t xcr0,
+                               std::string_view vendor = "", std::uint32_t leaf1_eax = 0,
+                               std::uint32_t leaf7_ecx = 0) {
+    ProcessorReport made{.leaf1_eax = leaf1_eax,
+                         .leaf1_ecx = leaf1_ecx,
+                         .leaf7_ebx = leaf7_ebx,
+                         .leaf7_ecx = leaf7_ecx,
+                         .xcr0 = xcr0};
+    vendor.copy(made.vendor, sizeof made.vendor - 1);
+    return made;
+}
+
 std::vector<ChoiceRow> register_rows() {
     constexpr std::uint32_t sse41 = bit_SSE4_1, osxsave = bit_OSXSAVE, avx = bit_AVX;
     constexpr std::uint32_t avx2 = bit_AVX2, avx512f = bit_AVX512F | bit_AVX512BW;
     constexpr std::uint64_t sse_ymm = 0x07, all = 0xE7;
-    // Leaf 1's ECX, leaf 7's EBX and XCR0.
-    auto report = [](std::uint32_t leaf1_ecx, std::uint32_t leaf7_ebx, std::uint64_t xcr0) {
-        return ProcessorReport{.leaf1_ecx = leaf1_ecx, .leaf7_ebx = leaf7_ebx, .xcr0 = xcr0};
-    };
     return {
-        {"everything, all saved", report(sse41 | osxsave | avx, avx2 | avx512f, all), "avx512"},
+        {"everything, all saved", crafted_report(sse41 | osxsave | avx, avx2 | avx512f, all),
+         "avx512"},
         {"AVX-512F without AVX-512BW, as the Xeon Phi",
-         report(sse41 | osxsave | avx, avx2 | bit_AVX512F, all), "avx2"},
-        {"AVX-512 without its states", report(sse41 | osxsave | avx, avx2 | avx512f, sse_ymm),
+         crafted_report(sse41 | osxsave | avx, avx2 | bit_AVX512F, all), "avx2"},
+        {"AVX-512 without its states",
+         crafted_report(sse41 | osxsave | avx, avx2 | avx512f, sse_ymm), "avx2"},
+        {"AVX-512 without the upper zmm",
+         crafted_report(sse41 | osxsave | avx, avx2 | avx512f, 0x67), "avx2"},
+        {"AVX-512 without the opmask", crafted_report(sse41 | osxsave | avx, avx2 | avx512f, 0xC7),
          "avx2"},
-        {"AVX-512 without the upper zmm", report(sse41 | osxsave | avx, avx2 | avx512f, 0x67),
-         "avx2"},
-        {"AVX-512 without the opmask", report(sse41 | osxsave | avx, avx2 | avx512f, 0xC7), "avx2"},
-        {"AVX-512 without XGETBV", report(sse41 | avx, avx2 | avx512f, all), "sse4.1"},
-        {"AVX2, all saved", report(sse41 | osxsave | avx, avx2, sse_ymm), "avx2"},
-        {"AVX2 without the YMM state", report(sse41 | osxsave | avx, avx2, 0x03), "sse4.1"},
-        {"AVX2 without the SSE state", report(sse41 | osxsave | avx, avx2, 0x05), "sse4.1"},
-        {"AVX2 without AVX", report(sse41 | osxsave, avx2, sse_ymm), "sse4.1"},
-        {"AVX without AVX2", report(sse41 | osxsave | avx, 0, sse_ymm), "sse4.1"},
-        {"SSE4.1 alone", report(sse41, 0, 0), "sse4.1"},
-        {"no SSE4.1", report(osxsave, 0, sse_ymm), "plain"},
-        {"nothing", report(0, 0, 0), "plain"},
+        {"AVX-512 without XGETBV", crafted_report(sse41 | avx, avx2 | avx512f, all), "sse4.1"},
+        {"AVX2, all saved", crafted_report(sse41 | osxsave | avx, avx2, sse_ymm), "avx2"},
+        {"AVX2 without the YMM state", crafted_report(sse41 | osxsave | avx, avx2, 0x03), "sse4.1"},
+        {"AVX2 without the SSE state", crafted_report(sse41 | osxsave | avx, avx2, 0x05), "sse4.1"},
+        {"AVX2 without AVX", crafted_report(sse41 | osxsave, avx2, sse_ymm), "sse4.1"},
+        {"AVX without AVX2", crafted_report(sse41 | osxsave | avx, 0, sse_ymm), "sse4.1"},
+        {"SSE4.1 alone", crafted_report(sse41, 0, 0), "sse4.1"},
+        {"no SSE4.1", crafted_report(osxsave, 0, sse_ymm), "plain"},
+        {"nothing", crafted_report(0, 0, 0), "plain"},
     };
 }
 
@@ -328,13 +341,8 @@ std::vector<ChoiceRow> tuning_rows() {
     // A processor with every register set, all of them saved unless told.
     auto report = [](const char *vendor, std::uint32_t leaf1_eax, std::uint32_t leaf7_ebx,
                      std::uint64_t xcr0 = 0xE7, std::uint32_t leaf7_ecx = bit_AVX512VBMI) {
-        ProcessorReport made{.leaf1_eax = leaf1_eax,
-                             .leaf1_ecx = bit_SSE4_1 | bit_OSXSAVE | bit_AVX,
-                             .leaf7_ebx = leaf7_ebx,
-                             .leaf7_ecx = leaf7_ecx,
-                             .xcr0 = xcr0};
-        std::string_view(vendor).copy(made.vendor, sizeof made.vendor - 1);
-        return made;
+        return crafted_report(bit_SSE4_1 | bit_OSXSAVE | bit_AVX, leaf7_ebx, xcr0, vendor,
+                              leaf1_eax, leaf7_ecx);
     };
     const char *const amd = "AuthenticAMD";
     return {
@@ -756,12 +764,8 @@ TEST(LaneBitsFor, FollowsWhatTheProcessorHas) {
         const char *path;
         bool narrower; // 8- and 16-bit lanes
     };
-    ProcessorReport zen4{.leaf1_eax = 0x00A10F11,
-                         .leaf1_ecx = ecx,
-                         .leaf7_ebx = avx512,
-                         .leaf7_ecx = bit_AVX512VBMI,
-                         .xcr0 = 0xE7};
-    std::string_view("AuthenticAMD").copy(zen4.vendor, sizeof zen4.vendor - 1);
+    const ProcessorReport zen4 =
+        crafted_report(ecx, avx512, 0xE7, "AuthenticAMD", 0x00A10F11, bit_AVX512VBMI);
     const Row rows[] = {
         {"AVX-512 with BW", {.leaf1_ecx = ecx, .leaf7_ebx = avx512, .xcr0 = 0xE7}, "avx512", true},
         {"AVX-512F without BW, so AVX2",
