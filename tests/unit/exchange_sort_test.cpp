@@ -493,52 +493,7 @@ void expect_lane_sweeps_as_plain_passes(std::span<const LaneSweep<Lane>> sweeps,
     }
 }
 
-// Each sweep of every vector path, of each width in turn, leaves the array
-// exactly as that many passes of the plain loop leave it, and the passes
-// left over finish it as the plain loop does.
-class VectorSweeps : public PathTest {
-  protected:
-    static void expect_same_as_plain_passes(const Values &values) {
-        const ExchangePath &path = GetParam();
-        expect_lane_sweeps_as_plain_passes(path.sweeps.in32, values);
-        if (testing::Test::HasFatalFailure()) {
-            return;
-        }
-        Values expected = values;
-        std::sort(expected.begin(), expected.end());
-        Values whole_sort = values;
-        exchange_sort_with(path, whole_sort.data(), size_of(whole_sort));
-        ASSERT_EQ(whole_sort, expected) << "after the passes left over";
-    }
-
-    static void expect_same_on_every_shape(std::size_t length, std::mt19937 &random) {
-        for (Shape shape : shapes) {
-            SCOPED_TRACE("length " + std::to_string(length) + ", " + name_of(shape));
-            expect_same_as_plain_passes(shaped(shape, length, random));
-        }
-    }
-};
-
-TEST_P(VectorSweeps, MatchThePlainPassesOnEveryLengthToFourSweeps) {
-    std::mt19937 random(11);
-    const auto longest = static_cast<std::size_t>(4 * GetParam().sweeps.in32[0].width + 1);
-    for (std::size_t length = 0; length <= longest && !HasFatalFailure(); ++length) {
-        expect_same_on_every_shape(length, random);
-    }
-}
-
-TEST_P(VectorSweeps, MatchThePlainPassesOnLongArrays) {
-    std::mt19937 random(13);
-    for (std::size_t length : {1000, 1031, 2053}) {
-        expect_same_on_every_shape(length, random);
-    }
-}
-
 const std::vector<ExchangePath> vector_paths(exchange_paths().begin(), exchange_paths().end() - 1);
-
-INSTANTIATE_TEST_SUITE_P(Paths, VectorSweeps, testing::ValuesIn(vector_paths), path_name);
-// A build for a processor without vector sweeps has none to compare.
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(VectorSweeps);
 
 // Every length to a sweep and a few more, then around each of four sweeps.
 std::vector<std::size_t> lengths_around(std::int32_t width) {
@@ -553,12 +508,30 @@ std::vector<std::size_t> lengths_around(std::int32_t width) {
     return lengths;
 }
 
-template <class Lane>
-void expect_every_lane_shape(std::span<const LaneSweep<Lane>> sweeps, std::uint32_t seed) {
+template <class Lane> std::span<const LaneSweep<Lane>> lane_sweeps(const PathSweeps &sweeps) {
+    if constexpr (std::is_same_v<Lane, std::int32_t>) {
+        return sweeps.in32;
+    } else if constexpr (std::is_same_v<Lane, std::int16_t>) {
+        return sweeps.in16;
+    } else {
+        return sweeps.in8;
+    }
+}
+
+// The path's sweeps in one lane type, on every shape of each length around
+// them and of a few long ones.
+template <class Lane> void expect_every_lane_shape(const ExchangePath &path, std::uint32_t seed) {
+    const std::span<const LaneSweep<Lane>> sweeps = lane_sweeps<Lane>(path.sweeps);
+    if (sweeps.empty()) {
+        return;
+    }
     std::mt19937 random(seed);
-    for (std::size_t length : lengths_around(sweeps[0].width)) {
+    std::vector<std::size_t> lengths = lengths_around(sweeps[0].width);
+    lengths.insert(lengths.end(), {1000, 1031, 2053});
+    for (std::size_t length : lengths) {
         for (Shape shape : shapes) {
-            SCOPED_TRACE("length " + std::to_string(length) + ", " + name_of(shape));
+            SCOPED_TRACE(std::to_string(8 * sizeof(Lane)) + "-bit lanes, length " +
+                         std::to_string(length) + ", " + name_of(shape));
             expect_lane_sweeps_as_plain_passes(sweeps, shaped<Lane>(shape, length, random));
             if (testing::Test::HasFatalFailure()) {
                 return;
@@ -567,21 +540,21 @@ void expect_every_lane_shape(std::span<const LaneSweep<Lane>> sweeps, std::uint3
     }
 }
 
-// The narrower lanes: each sweep of every vector path, on 16-bit and on
-// unsigned 8-bit values, leaves the array exactly as that many passes of the
-// plain loop leave it, between guards.
-using NarrowSweeps = PathTest;
+// Each sweep of every vector path, in each lane type (32-bit, 16-bit and
+// unsigned 8-bit), of each width in turn, leaves the array exactly as that
+// many passes of the plain loop leave it, between guards, and the passes
+// left over finish it as the plain loop does.
+using VectorSweeps = PathTest;
 
-TEST_P(NarrowSweeps, SixteenBitSweepsMatchThePlainPasses) {
-    expect_every_lane_shape<std::int16_t>(GetParam().sweeps.in16, 17);
+TEST_P(VectorSweeps, MatchThePlainPassesInEveryLane) {
+    expect_every_lane_shape<std::int32_t>(GetParam(), 11);
+    expect_every_lane_shape<std::int16_t>(GetParam(), 17);
+    expect_every_lane_shape<std::uint8_t>(GetParam(), 19);
 }
 
-TEST_P(NarrowSweeps, EightBitSweepsMatchThePlainPasses) {
-    expect_every_lane_shape<std::uint8_t>(GetParam().sweeps.in8, 19);
-}
-
-INSTANTIATE_TEST_SUITE_P(Paths, NarrowSweeps, testing::ValuesIn(vector_paths), path_name);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(NarrowSweeps);
+INSTANTIATE_TEST_SUITE_P(Paths, VectorSweeps, testing::ValuesIn(vector_paths), path_name);
+// A build for a processor without vector sweeps has none to compare.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(VectorSweeps);
 
 // The whole sort where the values' range decides the lanes: at its edges,
 // next to either end of the 32-bit range, and all equal. On the vector paths
