@@ -10,8 +10,8 @@
 // Each path's sweeps, named by its instruction set and tuning, in the file
 // of its instruction set, which says why they are as they are. Every sweep
 // keeps its whole chain in registers in its step loop, with no load or store
-// on the stack, but for the single round trips that the build's check of the
-// step loops names, each measured to cost nothing.
+// on the stack, but for the one round trip that the build's check of the
+// step loops names, which measured cheaper than the code that avoids it.
 namespace sweeps {
 #if SORTER_X86_SWEEPS
 extern const PathSweeps avx512_max10, avx512_ternlog6, avx2_max5, sse41_max6;
