@@ -43,8 +43,10 @@ function(read_page out page_locale locale)
     if(NOT page_locale STREQUAL "en")
         set(choice -L ${page_locale})
     endif()
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=${locale} MANPATH=${PREFIX}/share/man
-                            ${MAN} --warnings=w ${choice} sorter
+    # At 80 columns, the one width man-db keeps copies at, whatever terminal
+    # the tests run from.
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=${locale} MANWIDTH=80
+                            MANPATH=${PREFIX}/share/man ${MAN} --warnings=w ${choice} sorter
                     OUTPUT_VARIABLE page ERROR_VARIABLE said RESULT_VARIABLE status)
     set(${out} "${page}" PARENT_SCOPE)
     set(${out}_said "${said}" PARENT_SCOPE)
